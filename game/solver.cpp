@@ -1,0 +1,48 @@
+// The automatic solver: the whole stack from tower 1 to tower 3 by the
+// classic recursion, inside the one click or key handler, each move paced by
+// a busy wait.
+
+#include "game/state.h"
+#include "shell/platform.h"
+#include "shell/thanoi.h"
+
+void Thanoi::btnAutoClick() {
+    init();
+    // The solve starts from a true picture of the start position, whatever
+    // was on screen before.
+    gamen();
+    canvas.Flush();
+    Movetower(game.dan, 1, 3, 2);
+    game.redrawDue = false;
+}
+
+void Thanoi::edtDelayKeyPress(char32_t& Key) {
+    if (Key != 13)
+        return;
+    game.delayCount = TextToInt(edtDelay.Text());
+    Key = 0;
+    btnAutoClick();
+}
+
+void Thanoi::Movetower(int n, int from, int to, int via) {
+    if (n <= 0)
+        return;
+    Movetower(n - 1, from, via, to);
+    movedisk(from, to);
+    Movetower(n - 1, via, to, from);
+}
+
+void Thanoi::movedisk(int from, int to) {
+    delay(game.delayCount);
+    Move(from, to);
+    // The event loop is held up until the solve ends: show each move now.
+    canvas.Flush();
+}
+
+void Thanoi::delay(int count) {
+    // count x count passes of processor work; the empty asm keeps the
+    // optimiser from removing the loop without touching memory.
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j)
+            asm volatile("" : "+r"(j));
+}

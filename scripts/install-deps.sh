@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the Debian packages of packages.txt that are not installed yet.
+# As root it runs apt-get itself, with sudo when that works without a
+# password; otherwise it prints the exact command to run and fails.
+set -eu
+here=$(dirname "$0")
+list=$(grep -v '^#' "$here/../packages.txt" | grep -v '^[[:space:]]*$')
+missing=""
+for pkg in $list; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    case "$status" in
+        *"install ok installed"*) ;;
+        *) missing="$missing $pkg" ;;
+    esac
+done
+[ -z "$missing" ] && exit 0
+line="apt-get install -y --no-install-recommends$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    run=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    run="sudo"
+else
+    echo "tavik needs Debian packages that are missing. Run as root:" >&2
+    echo "  $line" >&2
+    exit 1
+fi
+echo "Installing:$missing"
+$run env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+$run env DEBIAN_FRONTEND=noninteractive $line

@@ -1,0 +1,19 @@
+#pragma once
+// The window's fonts: the faces it was designed with, each mapped to an
+// installed IPA font, sized in pixels.
+
+#include <QFont>
+
+// Maps the designed face names to the installed fonts. Call once, after the
+// application object exists and before any control is made.
+void installFontSubstitutes();
+
+// A font of a designed face, its character height in pixels.
+QFont pixelFont(const char* face, int pixelSize, bool bold = false);
+
+inline constexpr const char* faceJsMincho = "ＪＳ明朝";
+inline constexpr const char* faceMsMincho = "ＭＳ 明朝";
+inline constexpr const char* faceMsGothic = "ＭＳ ゴシック";
+inline constexpr const char* faceMsPGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* faceJsGothic = "ＪＳゴシック";
+inline constexpr const char* faceSystem = "System";

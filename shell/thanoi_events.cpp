@@ -1,0 +1,117 @@
+// The main window's event wiring: every control, timer and window event to
+// its handler, the conversion error caught on the way, and the keyboard
+// rules of the panel.
+
+#include "shell/thanoi.h"
+
+#include "shell/error_box.h"
+#include "shell/platform.h"
+#include "shell/spin_button.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+void Thanoi::dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const ConversionError& error) {
+        ShowConversionError(this, error.text());
+    }
+}
+
+void Thanoi::wireEvents() {
+    connect(btnAuto, &QPushButton::clicked, this, [this] { dispatch([this] { btnAutoClick(); }); });
+    connect(btnExit, &QPushButton::clicked, this, [this] { dispatch([this] { btnExitClick(); }); });
+    connect(BBReset, &QPushButton::clicked, this, [this] { dispatch([this] { BBResetClick(); }); });
+    connect(SpnBtnDan, &SpinButton::downClick, this,
+            [this] { dispatch([this] { SpnBtnDanDownClick(); }); });
+    connect(SpnBtnDan, &SpinButton::upClick, this,
+            [this] { dispatch([this] { SpnBtnDanUpClick(); }); });
+    connect(SpnBtnDelay, &SpinButton::downClick, this,
+            [this] { dispatch([this] { SpnBtnDelayDownClick(); }); });
+    connect(SpnBtnDelay, &SpinButton::upClick, this,
+            [this] { dispatch([this] { SpnBtnDelayUpClick(); }); });
+    connect(MTimer.timer(), &QTimer::timeout, this,
+            [this] { dispatch([this] { MTimerTimer(); }); });
+    connect(PTimer.timer(), &QTimer::timeout, this,
+            [this] { dispatch([this] { PTimerTimer(); }); });
+    edtDelay.widget()->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(btnAuto), static_cast<QWidget*>(btnExit),
+                       static_cast<QWidget*>(BBReset), static_cast<QWidget*>(SpnBtnDan),
+                       static_cast<QWidget*>(SpnBtnDelay)})
+        w->installEventFilter(this);
+}
+
+bool Thanoi::event(QEvent* e) {
+    // The set-up runs again when the window is first activated, and only then.
+    if (e->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        dispatch([this] { FormCreate(); });
+        edtDelay.widget()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return QWidget::event(e);
+}
+
+void Thanoi::mousePressEvent(QMouseEvent* e) {
+    TMouseButton button;
+    switch (e->button()) {
+    case Qt::LeftButton:
+        button = mbLeft;
+        break;
+    case Qt::RightButton:
+        button = mbRight;
+        break;
+    case Qt::MiddleButton:
+        button = mbMiddle;
+        break;
+    default:
+        return;
+    }
+    const int x = static_cast<int>(std::floor(e->position().x()));
+    const int y = static_cast<int>(std::floor(e->position().y()));
+    dispatch([&] { FormMouseDown(button, x, y); });
+}
+
+bool Thanoi::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (watched == edtDelay.widget()) {
+        const QString text = key->text();
+        if (text.size() != 1)
+            return false;
+        char32_t typed = text.front().unicode();
+        dispatch([&] { edtDelayKeyPress(typed); });
+        return typed == 0;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool spin = widget == SpnBtnDan || widget == SpnBtnDelay;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        return moveFocusAlongPanel(widget, -1);
+    case Qt::Key_Right:
+        return moveFocusAlongPanel(widget, +1);
+    case Qt::Key_Up:
+        return !spin && moveFocusAlongPanel(widget, -1);
+    case Qt::Key_Down:
+        return !spin && moveFocusAlongPanel(widget, +1);
+    default:
+        return false;
+    }
+}
+
+bool Thanoi::moveFocusAlongPanel(QWidget* from, int step) {
+    const int n = static_cast<int>(panelOrder_.size());
+    for (int i = 0; i < n; ++i) {
+        if (panelOrder_[i] == from) {
+            panelOrder_[(i + step + n) % n]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}

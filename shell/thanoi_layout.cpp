@@ -1,0 +1,148 @@
+// The main window's construction: its own settings, the control panel and
+// its controls at their designed places, and the two timers.
+
+#include "shell/thanoi.h"
+
+#include "shell/fonts.h"
+#include "shell/panel_frame.h"
+#include "shell/pictures.h"
+#include "shell/qt_color.h"
+#include "shell/spin_button.h"
+#include "shell/typed_length_validator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+void setColors(QWidget* w, QPalette::ColorRole backRole, Color back, QPalette::ColorRole textRole,
+               Color text) {
+    QPalette palette = w->palette();
+    palette.setColor(backRole, toQColor(back));
+    palette.setColor(textRole, toQColor(text));
+    w->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* panel, const char* text, QPoint place, const QFont& font, Color color) {
+    auto* label = new QLabel(QString::fromUtf8(text), panel);
+    label->move(place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    setColors(label, QPalette::Window, clTeal, QPalette::WindowText, color);
+    // Labels size themselves to their text.
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* makeEdit(QWidget* panel, const char* text, QRect place, const QFont& font) {
+    auto* edit = new QLineEdit(QString::fromUtf8(text), panel);
+    edit->setGeometry(place);
+    edit->setFont(font);
+    return edit;
+}
+
+QLineEdit* makeClockBox(QWidget* panel, QRect place) {
+    QLineEdit* edit = makeEdit(panel, "", place, pixelFont(faceMsMincho, 16));
+    edit->setReadOnly(true);
+    edit->setMaxLength(100);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    setColors(edit, QPalette::Base, clBlack, QPalette::Text, clSilver);
+    return edit;
+}
+
+QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
+    auto* button = new QPushButton(QString::fromUtf8(text), panel);
+    button->setGeometry(place);
+    button->setFont(pixelFont(faceJsMincho, 13));
+    // A click gives a button the focus, Tab does not; Enter then clicks it.
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+Thanoi::Thanoi() : QWidget(nullptr) {
+    setWindowTitle(QString::fromUtf8("ハノイの塔"));
+    setWindowIcon(windowIcon());
+    setFont(pixelFont(faceSystem, 21, true));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    move(278, 231);
+    resize(517, 410);
+    // The panel must always fit below the playfield.
+    setMinimumSize(510, 410);
+    canvas.Resize(width(), height());
+    canvas.SetListeners(
+        [this] {
+            if (!damageQueued_) {
+                damageQueued_ = true;
+                QMetaObject::invokeMethod(this, &Thanoi::showDamage, Qt::QueuedConnection);
+            }
+        },
+        [this] { flushDamage(); });
+
+    buildPanel();
+    MTimer = Timer(new QTimer(this));
+    PTimer = Timer(new QTimer(this));
+    for (QTimer* timer : {MTimer.timer(), PTimer.timer()}) {
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(1000);
+    }
+    wireEvents();
+    MTimer.timer()->start();
+    PTimer.timer()->start();
+    dispatch([this] { FormCreate(); });
+}
+
+Thanoi::~Thanoi() = default;
+
+void Thanoi::buildPanel() {
+    auto* panel = new PanelFrame(QString::fromUtf8("ハノイの塔"), this);
+    pnlMain = Panel(panel);
+    panel->setGeometry(0, 292, 505, 87);
+    panel->setAutoFillBackground(true);
+    setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
+    // Presses on the panel and its controls stay there; they never reach the
+    // playfield's handler.
+    panel->setAttribute(Qt::WA_NoMousePropagation);
+
+    // Made in tab order, which is also the order of the focus chain.
+    QLineEdit* delay = makeEdit(panel, "800", {332, 48, 32, 19}, pixelFont(faceMsGothic, 11));
+    delay->setMaxLength(std::numeric_limits<int>::max());
+    edtDelay = EditBox(delay);
+    edtPT = EditBox(makeClockBox(panel, {12, 60, 78, 20}));
+    QLineEdit* tower = makeEdit(panel, "7", {220, 60, 22, 18}, pixelFont(faceMsGothic, 11));
+    tower->setValidator(new TypedLengthValidator(1, tower));
+    edtTower = EditBox(tower);
+    SpnBtnDan = new SpinButton(panel);
+    SpnBtnDan->setGeometry(272, 56, 20, 24);
+    edtNT = EditBox(makeClockBox(panel, {12, 24, 78, 20}));
+    btnAuto = makeButton(panel, "自動", {420, 12, 69, 20});
+    btnExit = makeButton(panel, "終了", {420, 36, 69, 45});
+    BBReset = makeButton(panel, "リセット", {104, 20, 68, 20});
+    BBReset->setIcon(resetPicture());
+    BBReset->setIconSize({16, 16});
+    QPalette resetPalette = BBReset->palette();
+    resetPalette.setColor(QPalette::ButtonText, toQColor(clAqua));
+    BBReset->setPalette(resetPalette);
+    SpnBtnDelay = new SpinButton(panel);
+    SpnBtnDelay->setGeometry(368, 44, 20, 29);
+    QWidget::setTabOrder(delay, tower);
+
+    panelOrder_ = {delay,   edtPT.widget(), tower,   SpnBtnDan,  edtNT.widget(),
+                   btnAuto, btnExit,        BBReset, SpnBtnDelay};
+
+    const QFont mincho13 = pixelFont(faceJsMincho, 13);
+    lblGenzai = makeLabel(panel, "現在時間", {24, 8}, mincho13, clAqua);
+    lblKeika = makeLabel(panel, "経過時間", {24, 44}, mincho13, clAqua);
+    LblReset = makeLabel(panel, "初期化", {120, 48}, pixelFont(faceJsGothic, 11), clAqua);
+    Label1 = makeLabel(panel, "左・・・選択　右・・・置く", {192, 14}, pixelFont(faceMsPGothic, 13),
+                       clWhite);
+    lblDan = makeLabel(panel, "段", {248, 60}, pixelFont(faceJsMincho, 16), clRed);
+    LblSpeed = makeLabel(panel, "delay", {336, 24}, pixelFont(faceJsGothic, 12), clAqua);
+}

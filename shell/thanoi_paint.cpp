@@ -1,0 +1,34 @@
+// Showing the canvas: the window paints the changed part of the picture, at
+// once when a long handler flushes, otherwise when the event loop gets to it.
+
+#include "shell/thanoi.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+void Thanoi::paintEvent(QPaintEvent* e) {
+    const QImage picture(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
+                         canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    // On a high-density screen the picture is scaled up pixel by pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(e->rect(), picture, e->rect());
+}
+
+void Thanoi::resizeEvent(QResizeEvent*) {
+    canvas.Resize(width(), height());
+}
+
+void Thanoi::showDamage() {
+    damageQueued_ = false;
+    const Canvas::Box box = canvas.TakeDamage();
+    if (!box.empty())
+        update(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+}
+
+void Thanoi::flushDamage() {
+    const Canvas::Box box = canvas.TakeDamage();
+    if (!box.empty())
+        repaint(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+}

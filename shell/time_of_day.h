@@ -1,0 +1,11 @@
+#pragma once
+// The time of day as the clock box shows it, for any locale.
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+// The locale's short time format with the seconds added after the minutes,
+// with the same separator; no time-zone name, and one blank between the
+// time and a morning or afternoon marker.
+QString timeOfDayText(const QLocale& locale, QTime time);
