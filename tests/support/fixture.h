@@ -1,0 +1,57 @@
+#pragma once
+// A fresh game in a real window, shown offscreen: the game variables and the
+// star generator back at their process-start values, beeps recorded instead
+// of played, and the tick counter set by the test.
+
+#include "shell/platform.h"
+#include "shell/thanoi.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Collects the kinds of every beep, in order.
+class RecordingBeeps : public BeepSink {
+  public:
+    void Play(unsigned kind) override { kinds.push_back(kind); }
+    std::vector<unsigned> kinds;
+};
+
+// The tick counter that GetTickCount reads while a fixture is alive.
+void setTicks(std::uint32_t ticks);
+std::uint32_t ticks();
+
+class GameFixture {
+  public:
+    // Resets the game, installs the recording sink and the settable clock
+    // (starting at startTicks), creates the window and, when show is true,
+    // shows and activates it so that both set-ups have run.
+    explicit GameFixture(bool show = true, std::uint32_t startTicks = 1000);
+    ~GameFixture();
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    Thanoi& window() { return *window_; }
+    Thanoi* operator->() { return window_.get(); }
+    RecordingBeeps beeps;
+
+  private:
+    BeepSink* previousSink_;
+    std::unique_ptr<Thanoi> window_;
+};
+
+// What an error box showed.
+struct ErrorBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    int icon = 0; // QMessageBox::Icon
+    int buttons = 0;
+};
+
+// Runs action; any modal message box that it opens is read and closed with
+// its OK button. Returns what the first one showed.
+ErrorBox catchErrorBox(const std::function<void()>& action);
