@@ -10,12 +10,18 @@
 
 namespace {
 std::uint32_t fakeTicks = 0;
-std::uint32_t readFakeTicks() { return fakeTicks; }
+std::uint32_t readFakeTicks() {
+    return fakeTicks;
+}
 } // namespace
 
-void setTicks(std::uint32_t value) { fakeTicks = value; }
+void setTicks(std::uint32_t value) {
+    fakeTicks = value;
+}
 
-std::uint32_t ticks() { return fakeTicks; }
+std::uint32_t ticks() {
+    return fakeTicks;
+}
 
 GameFixture::GameFixture(bool show, std::uint32_t startTicks) {
     game = GameState{};

@@ -34,7 +34,7 @@ class GameFixture {
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 
-    Thanoi& window() { return *window_; }
+    Thanoi& win() { return *window_; }
     Thanoi* operator->() { return window_.get(); }
     RecordingBeeps beeps;
 
