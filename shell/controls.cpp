@@ -9,7 +9,12 @@ std::string EditBox::Text() const {
 }
 
 void EditBox::SetText(const std::string& text) {
-    widget_->setText(QString::fromStdString(text));
+    const QString value = QString::fromStdString(text);
+    // A box's length limit is for what the player types; the program's own
+    // text always fits.
+    if (widget_->maxLength() < value.size())
+        widget_->setMaxLength(static_cast<int>(value.size()));
+    widget_->setText(value);
 }
 
 void Panel::SetTop(int top) {

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     // The name shows on the task bar and captions the error box; no display
     // name is set, so the window's caption stays exactly its own.
     QApplication::setApplicationName("tavik");
-    QApplication::setWindowIcon(windowIcon());
+    QApplication::setWindowIcon(tavikIcon());
     installFontSubstitutes();
     Thanoi window;
     hanoi = &window;

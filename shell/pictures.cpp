@@ -88,6 +88,6 @@ QPixmap spinDownPicture() {
     return QPixmap(spinDownXpm);
 }
 
-QIcon windowIcon() {
+QIcon tavikIcon() {
     return QIcon(QPixmap(windowIconXpm));
 }

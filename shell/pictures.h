@@ -10,4 +10,4 @@ QIcon resetPicture();
 QPixmap spinUpPicture();
 QPixmap spinDownPicture();
 // The 32 x 32 window icon.
-QIcon windowIcon();
+QIcon tavikIcon();

@@ -8,13 +8,13 @@
 #include "shell/pictures.h"
 #include "shell/qt_color.h"
 #include "shell/spin_button.h"
-#include "shell/typed_length_validator.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -69,7 +69,7 @@ QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
 
 Thanoi::Thanoi() : QWidget(nullptr) {
     setWindowTitle(QString::fromUtf8("ハノイの塔"));
-    setWindowIcon(windowIcon());
+    setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(278, 231);
@@ -117,7 +117,12 @@ void Thanoi::buildPanel() {
     edtDelay = EditBox(delay);
     edtPT = EditBox(makeClockBox(panel, {12, 60, 78, 20}));
     QLineEdit* tower = makeEdit(panel, "7", {220, 60, 22, 18}, pixelFont(faceMsGothic, 11));
-    tower->setValidator(new TypedLengthValidator(1, tower));
+    // The player types or pastes at most one character; a longer count that
+    // the program writes there ("13") stays until the player shortens it.
+    tower->setMaxLength(1);
+    connect(tower, &QLineEdit::textChanged, tower, [tower](const QString& text) {
+        tower->setMaxLength(std::max(1, static_cast<int>(text.size())));
+    });
     edtTower = EditBox(tower);
     SpnBtnDan = new SpinButton(panel);
     SpnBtnDan->setGeometry(272, 56, 20, 24);

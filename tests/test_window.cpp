@@ -1,0 +1,428 @@
+// The main window as the player meets it: place and size, caption, the
+// panel and every control where it belongs, fonts, pictures, timers, the
+// one-time set-up on activation, and the keyboard and focus rules.
+
+#include "game/state.h"
+#include "shell/pictures.h"
+#include "shell/spin_button.h"
+#include "support/fixture.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <set>
+
+namespace {
+
+QWidget* control(Thanoi& w, const QString& name) {
+    if (name == "edtPT")
+        return w.edtPT.widget();
+    if (name == "edtNT")
+        return w.edtNT.widget();
+    if (name == "edtDelay")
+        return w.edtDelay.widget();
+    if (name == "edtTower")
+        return w.edtTower.widget();
+    if (name == "btnAuto")
+        return w.btnAuto;
+    if (name == "btnExit")
+        return w.btnExit;
+    if (name == "BBReset")
+        return w.BBReset;
+    if (name == "SpnBtnDan")
+        return w.SpnBtnDan;
+    if (name == "SpnBtnDelay")
+        return w.SpnBtnDelay;
+    if (name == "lblKeika")
+        return w.lblKeika;
+    if (name == "lblGenzai")
+        return w.lblGenzai;
+    if (name == "LblSpeed")
+        return w.LblSpeed;
+    if (name == "LblReset")
+        return w.LblReset;
+    if (name == "lblDan")
+        return w.lblDan;
+    if (name == "Label1")
+        return w.Label1;
+    return nullptr;
+}
+
+QString textOf(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    return {};
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void placeAndSize();
+    void controls_data();
+    void controls();
+    void pictures();
+    void windowIcon();
+    void setUpOnFirstActivationOnly();
+    void focusAndTab();
+    void buttonsTakeFocusAndAnswerKeys_data();
+    void buttonsTakeFocusAndAnswerKeys();
+    void arrowsWalkThePanel();
+    void clicksLeaveFocus();
+    void diskCountTakesOneCharacter();
+    void errorBoxBlocksTheWindow();
+};
+
+void WindowTest::placeAndSize() {
+    GameFixture f;
+    Thanoi& w = f.win();
+    QCOMPARE(w.pos(), QPoint(80, 36));
+    QCOMPARE(w.size(), QSize(510, 410));
+    QCOMPARE(w.minimumSize(), QSize(510, 410));
+    QCOMPARE(f->canvas.Width(), 510);
+    QCOMPARE(f->canvas.Height(), 410);
+    QCOMPARE(f->pnlMain.widget()->geometry(), QRect(0, 323, 509, 87));
+    // Exactly the window's own caption: no application name appended.
+    QCOMPARE(w.windowTitle(), QString("ハノイの塔"));
+    QCOMPARE(w.windowHandle()->title(), QString("ハノイの塔"));
+    QCOMPARE(QApplication::applicationName(), QString("tavik"));
+    QVERIFY(f->MTimer.timer()->isActive());
+    QVERIFY(f->PTimer.timer()->isActive());
+    QCOMPARE(f->MTimer.timer()->interval(), 1000);
+    QCOMPARE(f->PTimer.timer()->interval(), 1000);
+
+    // A set-up after the player moved and enlarged the window puts it back.
+    w.move(300, 200);
+    w.resize(700, 500);
+    f->FormCreate();
+    QCOMPARE(w.pos(), QPoint(80, 36));
+    QCOMPARE(w.size(), QSize(510, 410));
+    QCOMPARE(f->pnlMain.widget()->geometry(), QRect(0, 323, 509, 87));
+}
+
+void WindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // an empty size: a label sized to its text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QColor>("textColor"); // invalid: the system's colours
+    const QColor aqua(0, 255, 255), silver(192, 192, 192), white(255, 255, 255), red(255, 0, 0);
+    QTest::newRow("lblGenzai") << "lblGenzai" << QRect(24, 8, 0, 0) << "現在時間"
+                               << "IPAMincho" << 13 << aqua;
+    QTest::newRow("edtNT") << "edtNT" << QRect(12, 24, 78, 20) << ""
+                           << "IPAMincho" << 16 << silver;
+    QTest::newRow("lblKeika") << "lblKeika" << QRect(24, 44, 0, 0) << "経過時間"
+                              << "IPAMincho" << 13 << aqua;
+    QTest::newRow("edtPT") << "edtPT" << QRect(12, 60, 78, 20) << ""
+                           << "IPAMincho" << 16 << silver;
+    QTest::newRow("BBReset") << "BBReset" << QRect(104, 20, 68, 20) << "リセット"
+                             << "IPAMincho" << 13 << aqua;
+    QTest::newRow("LblReset") << "LblReset" << QRect(120, 48, 0, 0) << "初期化"
+                              << "IPAGothic" << 11 << aqua;
+    QTest::newRow("Label1") << "Label1" << QRect(192, 14, 0, 0) << "左・・・選択　右・・・置く"
+                            << "IPAPGothic" << 13 << white;
+    QTest::newRow("edtTower") << "edtTower" << QRect(220, 60, 22, 18) << "7"
+                              << "IPAGothic" << 11 << QColor();
+    QTest::newRow("lblDan") << "lblDan" << QRect(248, 60, 0, 0) << "段"
+                            << "IPAMincho" << 16 << red;
+    QTest::newRow("SpnBtnDan") << "SpnBtnDan" << QRect(272, 56, 20, 24) << ""
+                               << "" << 0 << QColor();
+    QTest::newRow("LblSpeed") << "LblSpeed" << QRect(336, 24, 0, 0) << "delay"
+                              << "IPAGothic" << 12 << aqua;
+    QTest::newRow("edtDelay") << "edtDelay" << QRect(332, 48, 32, 19) << "800"
+                              << "IPAGothic" << 11 << QColor();
+    QTest::newRow("SpnBtnDelay") << "SpnBtnDelay" << QRect(368, 44, 20, 29) << ""
+                                 << "" << 0 << QColor();
+    QTest::newRow("btnAuto") << "btnAuto" << QRect(420, 12, 69, 20) << "自動"
+                             << "IPAMincho" << 13 << QColor();
+    QTest::newRow("btnExit") << "btnExit" << QRect(420, 36, 69, 45) << "終了"
+                             << "IPAMincho" << 13 << QColor();
+}
+
+void WindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(QColor, textColor);
+    GameFixture f;
+    QWidget* w = control(f.win(), name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), f->pnlMain.widget());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), place.topLeft());
+    if (place.isEmpty()) {
+        // Labels fit their text, on the panel's teal.
+        auto* label = qobject_cast<QLabel*>(w);
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 128, 128));
+    } else {
+        QCOMPARE(w->size(), place.size());
+    }
+    QCOMPARE(textOf(w), text);
+    if (!family.isEmpty()) {
+        QCOMPARE(QFontInfo(w->font()).family(), family);
+        QCOMPARE(w->font().pixelSize(), pixelSize);
+    }
+    if (textColor.isValid()) {
+        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(w)     ? QPalette::Text
+                                         : qobject_cast<QPushButton*>(w) ? QPalette::ButtonText
+                                                                         : QPalette::WindowText;
+        QCOMPARE(w->palette().color(role), textColor);
+    }
+}
+
+void WindowTest::pictures() {
+    GameFixture f;
+    const QImage normal = f->BBReset->icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = f->BBReset->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    QCOMPARE(normal.size(), QSize(16, 16));
+    QCOMPARE(normal.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(normal.pixelColor(1, 4), QColor(0, 0, 255));
+    QCOMPARE(normal.pixelColor(12, 4), QColor(255, 0, 0));
+    QCOMPARE(normal.pixelColor(13, 1), QColor(0, 0, 0));
+    QCOMPARE(disabled.pixelColor(1, 4), QColor(127, 127, 127));
+    QCOMPARE(disabled.pixelColor(11, 5), QColor(255, 255, 255));
+    QCOMPARE(disabled.pixelColor(12, 2).alpha(), 0);
+
+    // The arrows: a black triangle, 7 wide at its base, in a 9 x 6 picture.
+    const QImage down = spinDownPicture().toImage();
+    const QImage up = spinUpPicture().toImage();
+    QCOMPARE(down.size(), QSize(9, 6));
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const int half = y >= 1 && y <= 4 ? 4 - y : -1; // reach from column 4
+            const bool black = half >= 0 && x >= 4 - half && x <= 4 + half;
+            QCOMPARE(down.pixelColor(x, y).alpha() != 0, black);
+            QCOMPARE(up.pixelColor(x, 5 - y).alpha() != 0, black);
+        }
+    }
+}
+
+void WindowTest::windowIcon() {
+    GameFixture f;
+    const QImage icon = f.win().windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    std::set<QRgb> colours;
+    int grey = 0, opaque = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            colours.insert(c.rgba());
+            if (c.alpha() == 0)
+                continue;
+            ++opaque;
+            if (c.red() == c.green() && c.green() == c.blue())
+                ++grey;
+        }
+    }
+    QVERIFY(colours.size() <= 16);
+    // Round: the corners are clear, the middle is not.
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(icon.pixelColor(31, 31).alpha(), 0);
+    QVERIFY(icon.pixelColor(16, 16).alpha() != 0);
+    QVERIFY(grey * 10 >= opaque * 9);
+}
+
+// The set-up runs at the first activation; later activations (switching
+// back to the game, closing an error box) must not restart the game.
+void WindowTest::setUpOnFirstActivationOnly() {
+    GameFixture f;
+    QCOMPARE(game.moonX, 10);
+    game.moonX = 99;
+    game.readyToPick = false;
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&f.win(), &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&f.win(), &activate);
+    QCOMPARE(game.moonX, 99);
+    QVERIFY(!game.readyToPick);
+}
+
+void WindowTest::focusAndTab() {
+    GameFixture f;
+    QWidget* delay = f->edtDelay.widget();
+    QWidget* tower = f->edtTower.widget();
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tower);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), tower);
+    // The clock boxes are read-only and no tab stops.
+    for (EditBox* box : {&f->edtNT, &f->edtPT}) {
+        QVERIFY(box->widget()->isReadOnly());
+        QCOMPARE(box->widget()->maxLength(), 100);
+        QVERIFY(!(box->widget()->focusPolicy() & Qt::TabFocus));
+    }
+}
+
+void WindowTest::buttonsTakeFocusAndAnswerKeys_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::newRow("自動, Enter") << "btnAuto" << int(Qt::Key_Return);
+    QTest::newRow("自動, Space") << "btnAuto" << int(Qt::Key_Space);
+    QTest::newRow("リセット, Enter") << "BBReset" << int(Qt::Key_Return);
+    QTest::newRow("終了, keypad Enter") << "btnExit" << int(Qt::Key_Enter);
+}
+
+// A clicked button takes the focus although it is no tab stop, and Enter or
+// Space clicks it again.
+void WindowTest::buttonsTakeFocusAndAnswerKeys() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    GameFixture f;
+    f->edtDelay.SetText("0");
+    f->edtTower.SetText("1");
+    auto* button = qobject_cast<QPushButton*>(control(f.win(), name));
+    QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    if (name == "btnExit") {
+        // The click closed the window; bring it back to try the key.
+        f.win().show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.win()));
+        button->setFocus();
+    }
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicks.count(), 2);
+}
+
+// From a focused button the arrow keys walk the panel's controls in tab
+// order, tab stops or not, round at the ends; a spin button reached so
+// answers up and down with its own clicks.
+void WindowTest::arrowsWalkThePanel() {
+    GameFixture f;
+    QTest::mouseClick(f->BBReset, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f->BBReset);
+    QTest::keyClick(f->BBReset, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), f->btnExit);
+    QTest::keyClick(f->btnExit, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), f->btnAuto);
+    QTest::keyClick(f->btnAuto, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), f->edtNT.widget());
+
+    QTest::mouseClick(f->BBReset, Qt::LeftButton);
+    QTest::keyClick(f->BBReset, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f->SpnBtnDelay);
+    QSignalSpy ups(f->SpnBtnDelay, &SpinButton::upClick);
+    QSignalSpy downs(f->SpnBtnDelay, &SpinButton::downClick);
+    QTest::keyClick(f->SpnBtnDelay, Qt::Key_Up);
+    QTest::keyClick(f->SpnBtnDelay, Qt::Key_Down);
+    QTest::keyClick(f->SpnBtnDelay, Qt::Key_Down);
+    QCOMPARE(ups.count(), 1);
+    QCOMPARE(downs.count(), 2);
+    QCOMPARE(f->edtDelay.Text(), std::string("700"));
+    QTest::keyClick(f->SpnBtnDelay, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), f->edtDelay.widget());
+}
+
+// Clicks on the spin buttons, labels, the panel and the playfield leave the
+// keyboard focus where it is; a click in an edit box takes it.
+void WindowTest::clicksLeaveFocus() {
+    GameFixture f;
+    QWidget* delay = f->edtDelay.widget();
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::mouseClick(f->SpnBtnDan->upHalf(), Qt::LeftButton);
+    QTest::mouseClick(f->SpnBtnDelay->downHalf(), Qt::LeftButton);
+    QTest::mouseClick(f->lblDan, Qt::LeftButton);
+    QTest::mouseClick(f->pnlMain.widget(), Qt::LeftButton, {}, QPoint(300, 80));
+    QTest::mouseClick(&f.win(), Qt::LeftButton, {}, QPoint(250, 100));
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::mouseClick(f->edtNT.widget(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f->edtNT.widget());
+}
+
+// The disk-count box takes one typed or pasted character, while the program
+// may still write "13" there.
+void WindowTest::diskCountTakesOneCharacter() {
+    GameFixture f;
+    QLineEdit* tower = f->edtTower.widget();
+    tower->setFocus();
+    tower->selectAll();
+    QTest::keyClicks(tower, "12");
+    QCOMPARE(tower->text(), QString("1"));
+    QTest::keyClick(tower, Qt::Key_Backspace);
+    QCOMPARE(tower->text(), QString(""));
+    QApplication::clipboard()->setText("45");
+    tower->paste();
+    QCOMPARE(tower->text(), QString("4"));
+
+    f->edtTower.SetText("20");
+    f->FormCreate();
+    QCOMPARE(tower->text(), QString("13"));
+    QTest::keyClick(tower, Qt::Key_End);
+    QTest::keyClick(tower, Qt::Key_5);
+    QCOMPARE(tower->text(), QString("13"));
+    QTest::keyClick(tower, Qt::Key_Backspace);
+    QCOMPARE(tower->text(), QString("1"));
+
+    // The delay box has no such limit.
+    const QString megabyte(1 << 20, QChar('7'));
+    QApplication::clipboard()->setText(megabyte);
+    f->edtDelay.widget()->clear();
+    f->edtDelay.widget()->paste();
+    QCOMPARE(f->edtDelay.widget()->text().size(), megabyte.size());
+}
+
+// While the error box is open the game window takes no input, and its
+// timers tick on.
+void WindowTest::errorBoxBlocksTheWindow() {
+    GameFixture f;
+    f->MTimerTimer();
+    f->edtDelay.SetText("x");
+    f->MTimer.timer()->setInterval(1);
+    bool pressedDuringBox = false;
+    int moonStepsDuringBox = 0;
+    QTimer press;
+    press.setSingleShot(true);
+    press.setInterval(0);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        QVERIFY(QApplication::activeModalWidget());
+        // Through the window system, as a real press would come.
+        QTest::mousePress(f.win().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
+        QTest::mouseRelease(f.win().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
+        pressedDuringBox = true;
+        const int step = game.moonStep;
+        QTest::qWait(20);
+        moonStepsDuringBox = game.moonStep - step;
+    });
+    const ErrorBox box = catchErrorBox([&] {
+        press.start();
+        QTest::mouseClick(f->btnAuto, Qt::LeftButton);
+    });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QString("'x' は整数ではありません."));
+    QVERIFY(pressedDuringBox);
+    QVERIFY(moonStepsDuringBox > 0);
+    QVERIFY(game.readyToPick);
+    QVERIFY(f.beeps.kinds.empty());
+}
+
+TAVIK_TEST_MAIN(WindowTest)
+#include "test_window.moc"
