@@ -5,7 +5,7 @@ RELEASE_DIR := build/release
 TEST_DIR    := build/test
 JOBS        := $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench fuzz package screenshot clean
 
 all: build
 
@@ -31,6 +31,32 @@ run: build
 test: deps $(TEST_DIR)/CMakeCache.txt
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
+
+# The integer grammar under libFuzzer: `make fuzz` runs it for a minute,
+# `make test` for a few seconds.
+FUZZ_DIR     := build/fuzz
+FUZZ_SECONDS ?= 60
+
+$(FUZZ_DIR)/fuzz_text_to_int: tests/fuzz/fuzz_text_to_int.cpp shell/text_to_int.cpp shell/platform.h | deps
+	mkdir -p $(FUZZ_DIR)/corpus
+	clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror -I. \
+	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+	    tests/fuzz/fuzz_text_to_int.cpp shell/text_to_int.cpp -o $@
+
+fuzz: $(FUZZ_DIR)/fuzz_text_to_int
+	@$(FUZZ_DIR)/fuzz_text_to_int -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(FUZZ_DIR)/corpus tests/fuzz/corpus > $(FUZZ_DIR)/log 2>&1 \
+	    || { cat $(FUZZ_DIR)/log; echo "fuzz: TextToInt failed, see above"; exit 1; }
+	@grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' $(FUZZ_DIR)/log
+
+package: build
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && cpack -G DEB
+	@ls $(RELEASE_DIR)/tavik_*.deb
+
+screenshot: build
+	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
 
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	cmake --build $(RELEASE_DIR) -j $(JOBS)

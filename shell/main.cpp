@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     // name is set, so the window's caption stays exactly its own.
     QApplication::setApplicationName("tavik");
     QApplication::setWindowIcon(tavikIcon());
+    QGuiApplication::setDesktopFileName("org.tavik.Tavik");
     installFontSubstitutes();
     Thanoi window;
     hanoi = &window;

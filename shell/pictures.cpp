@@ -4,6 +4,7 @@
 #include "shell/pictures.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace {
@@ -88,6 +89,10 @@ QPixmap spinDownPicture() {
     return QPixmap(spinDownXpm);
 }
 
+QImage tavikIconImage() {
+    return QImage(windowIconXpm);
+}
+
 QIcon tavikIcon() {
-    return QIcon(QPixmap(windowIconXpm));
+    return QIcon(QPixmap::fromImage(tavikIconImage()));
 }

@@ -106,6 +106,7 @@ class Thanoi : public QWidget {
   private:
     void buildPanel();
     void wireEvents();
+    void describeControls();
     // Runs a handler; a conversion error stops it and shows the error box.
     void dispatch(const std::function<void()>& handler);
     void showDamage();

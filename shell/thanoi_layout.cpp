@@ -94,6 +94,7 @@ Thanoi::Thanoi() : QWidget(nullptr) {
         timer->setInterval(1000);
     }
     wireEvents();
+    describeControls();
     MTimer.timer()->start();
     PTimer.timer()->start();
     dispatch([this] { FormCreate(); });
