@@ -4,6 +4,9 @@
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 JOBS        := $(shell nproc)
+# Whole-program figures: runs of each program, and seconds of idle running.
+BENCH_RUNS   ?= 5
+IDLE_SECONDS ?= 60
 
 .PHONY: all deps build run test bench fuzz package screenshot clean
 
@@ -61,6 +64,7 @@ screenshot: build
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" || exit 1; done
+	sh bench/whole_program.sh $(RELEASE_DIR) $(BENCH_RUNS) $(IDLE_SECONDS)
 
 clean:
 	rm -rf build

@@ -1,0 +1,89 @@
+#!/bin/sh
+# Whole-program figures of tavik beside the floor, a bare Qt window of the
+# same size: start-up to first paint, peak memory, and CPU used while idle.
+# Medians over several runs; prints both programs' figures and the ratios.
+# Usage: whole_program.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
+# Runs itself under xvfb-run when there is no display.
+set -eu
+build=$(cd "$1" && pwd)
+runs=${2:-5}
+idle=${3:-60}
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s '-screen 0 1024x768x24' sh "$0" "$build" "$runs" "$idle"
+fi
+tavik=$build/tavik
+floor=$build/bench/floor_window
+probe=$build/bench/libpaint_probe.so
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Milliseconds from launch to the first picture sent to the X server.
+startup_ms() {
+    rm -f "$work/paint"
+    start=$(date +%s%N)
+    PAINT_PROBE_FILE="$work/paint" LD_PRELOAD="$probe" "$@" >/dev/null 2>&1 &
+    pid=$!
+    n=0
+    while [ ! -s "$work/paint" ] && [ $n -lt 1000 ]; do
+        sleep 0.01
+        n=$((n + 1))
+    done
+    kill $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    echo $((($(cat "$work/paint") - start) / 1000)) | awk '{ printf "%.1f\n", $1 / 1000 }'
+}
+
+# Peak resident memory in KiB of three seconds' running.
+peak_kib() {
+    /usr/bin/time -v -o "$work/time" "$@" >/dev/null 2>&1 &
+    timer=$!
+    sleep 3
+    pkill -TERM -P $timer 2>/dev/null || true
+    wait $timer 2>/dev/null || true
+    awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time"
+}
+
+# CPU seconds (user + system) used by a running process over the idle time.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+for i in $(seq "$runs"); do
+    startup_ms "$tavik" >>"$work/start.tavik"
+    startup_ms "$floor" paint >>"$work/start.floor"
+    peak_kib "$tavik" >>"$work/mem.tavik"
+    peak_kib "$floor" idle >>"$work/mem.floor"
+done
+
+idle_runs=$(( runs < 3 ? runs : 3 ))
+hz=$(getconf CLK_TCK)
+for i in $(seq "$idle_runs"); do
+    "$tavik" >/dev/null 2>&1 &
+    a=$!
+    "$floor" idle >/dev/null 2>&1 &
+    b=$!
+    sleep 2
+    a0=$(cpu_ticks $a)
+    b0=$(cpu_ticks $b)
+    sleep "$idle"
+    a1=$(cpu_ticks $a)
+    b1=$(cpu_ticks $b)
+    kill $a $b
+    wait $a $b 2>/dev/null || true
+    echo "$a0 $a1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.tavik"
+    echo "$b0 $b1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.floor"
+done
+
+row() {
+    t=$(median <"$work/$2.tavik")
+    f=$(median <"$work/$2.floor")
+    echo "$1|$t|$f|$3" | awk -F'|' '{ ratio = ($3 > 0) ? sprintf("%.2f", $2 / $3) : "n/a"
+        printf "| %-34s | %10s | %10s | %6s | %s |\n", $1, $2, $3, ratio, $4 }'
+}
+echo "Whole program, medians ($runs runs; idle CPU: $idle_runs runs of $idle s), under Xvfb:"
+echo "| figure                             |      tavik |      floor |  ratio | goal  |"
+echo "|------------------------------------|------------|------------|--------|-------|"
+row "start-up to first paint (ms)" start "1.3x"
+row "peak memory (KiB)" mem "1.5x"
+row "CPU in ${idle} s idle (s)" cpu "2x"
