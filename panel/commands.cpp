@@ -4,20 +4,23 @@
 #include "shell/platform.h"
 #include "shell/thanoi.h"
 
+// The disk-count spinners count from the count in play, not from the box, so
+// a digit typed there and not yet applied is replaced. The new count goes
+// into the box and the set-up takes it from there; when the set-up is
+// refused (the delay box holds no integer), the game keeps its count along
+// with everything else, and the box holds the new count as if it were typed.
 void Thanoi::SpnBtnDanDownClick() {
-    if (game.dan > 1)
-        game.dan -= 1;
-    edtTower.SetText(IntToText(game.dan));
+    edtTower.SetText(IntToText(game.dan > 1 ? game.dan - 1 : game.dan));
     FormCreate();
 }
 
 void Thanoi::SpnBtnDanUpClick() {
-    if (game.dan < maxDisks)
-        game.dan += 1;
-    edtTower.SetText(IntToText(game.dan));
+    edtTower.SetText(IntToText(game.dan < maxDisks ? game.dan + 1 : game.dan));
     FormCreate();
 }
 
+// The delay spinners change only the solver's pace and its box; at a bound
+// the box is still rewritten, replacing any text typed there.
 void Thanoi::SpnBtnDelayDownClick() {
     if (game.delayCount > 100)
         game.delayCount -= 100;

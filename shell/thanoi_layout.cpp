@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,12 +47,28 @@ QLineEdit* makeEdit(QWidget* panel, const char* text, QRect place, const QFont& 
     return edit;
 }
 
+constexpr int clockPixelSize = 16;
+
 QLineEdit* makeClockBox(QWidget* panel, QRect place) {
-    QLineEdit* edit = makeEdit(panel, "", place, pixelFont(faceMsMincho, 16));
+    QLineEdit* edit = makeEdit(panel, "", place, pixelFont(faceMsMincho, clockPixelSize));
     edit->setReadOnly(true);
     edit->setMaxLength(100);
     edit->setFocusPolicy(Qt::ClickFocus);
     setColors(edit, QPalette::Base, clBlack, QPalette::Text, clSilver);
+    // A time wider than the box (a 12-hour clock with its marker) is shown
+    // in a smaller size rather than cut off.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int room = edit->width() - 2 * frame - 4;
+        QFont font = edit->font();
+        int size = clockPixelSize;
+        font.setPixelSize(size);
+        while (size > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPixelSize(--size);
+        if (font != edit->font())
+            edit->setFont(font);
+        edit->setCursorPosition(0);
+    });
     return edit;
 }
 

@@ -3,20 +3,49 @@
 #include "shell/platform.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
-// The short format of the locale with seconds after the minutes and no
-// time-zone field.
+bool isField(QChar c) {
+    return QStringLiteral("AaBHhmst").contains(c);
+}
+
+// The locale's short format turned into one with seconds, read field by
+// field with quoted text kept as it is: the minutes field becomes two digits
+// followed by the last separator before it and two-digit seconds; a morning
+// or afternoon marker gets blanks on both sides; a time-zone field goes. Qt
+// does not know the day-period field "B" of some locales and would print the
+// letter itself, so it stands for the marker there.
 QString longTimeFormat(const QLocale& locale) {
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
-    const qsizetype minutes = format.indexOf(QStringLiteral("mm"));
-    if (minutes < 0)
-        return QStringLiteral("HH:mm:ss");
-    if (format.indexOf(QLatin1Char('s')) < 0) {
-        const QString separator = minutes > 0 ? QString(format[minutes - 1]) : QStringLiteral(":");
-        format.insert(minutes + 2, separator + QStringLiteral("ss"));
+    static const QRegularExpression field(
+        QStringLiteral("'(?:[^']|'')*'?|[Aa][Pp]?|B+|t+|m+|s+|H+|h+|."));
+    QStringList pieces;
+    for (const QRegularExpressionMatch& match :
+         field.globalMatch(locale.timeFormat(QLocale::ShortFormat)))
+        pieces += match.captured();
+    const bool hasSeconds = std::any_of(pieces.cbegin(), pieces.cend(), [](const QString& piece) {
+        return piece.front() == QLatin1Char('s');
+    });
+    QString format;
+    QString separator = QStringLiteral(":");
+    for (const QString& piece : pieces) {
+        const QChar first = piece.front();
+        if (first == QLatin1Char('m')) {
+            format += QStringLiteral("mm");
+            if (!hasSeconds)
+                format += separator + QStringLiteral("ss");
+        } else if (first == QLatin1Char('B')) {
+            format += QStringLiteral(" AP ");
+        } else if (first == QLatin1Char('A') || first == QLatin1Char('a')) {
+            format += QLatin1Char(' ') + piece + QLatin1Char(' ');
+        } else if (first != QLatin1Char('t')) {
+            format += piece;
+        }
+        if (!isField(first))
+            separator = piece;
     }
     return format;
 }
@@ -25,7 +54,8 @@ QString longTimeFormat(const QLocale& locale) {
 
 QString timeOfDayText(const QLocale& locale, QTime time) {
     QString text = locale.toString(time, longTimeFormat(locale));
-    // Whatever blank the locale puts before its marker, one plain blank.
+    // Whatever blanks the locale or the marker's padding put there: one plain
+    // blank between the parts and none at the ends.
     text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     return text.trimmed();
 }

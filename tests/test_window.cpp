@@ -90,6 +90,8 @@ class WindowTest : public QObject {
     void clicksLeaveFocus();
     void diskCountTakesOneCharacter();
     void errorBoxBlocksTheWindow();
+    void clockBoxFitsTheTime_data();
+    void clockBoxFitsTheTime();
 };
 
 void WindowTest::placeAndSize() {
@@ -422,6 +424,30 @@ void WindowTest::errorBoxBlocksTheWindow() {
     QVERIFY(moonStepsDuringBox > 0);
     QVERIFY(game.readyToPick);
     QVERIFY(f.beeps.kinds.empty());
+}
+
+void WindowTest::clockBoxFitsTheTime_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fullSize");
+    QTest::newRow("24-hour") << "14:05:09" << true;
+    QTest::newRow("100 hours elapsed") << "100:00:00" << true;
+    QTest::newRow("12-hour, afternoon") << "12:05:09 PM" << false;
+    QTest::newRow("12-hour, marker first") << "下午 12:05:09" << false;
+}
+
+// A time of day that would not fit the box in its full size is shown
+// smaller, whole, from its first character.
+void WindowTest::clockBoxFitsTheTime() {
+    QFETCH(QString, text);
+    QFETCH(bool, fullSize);
+    GameFixture f;
+    QLineEdit* box = f->edtNT.widget();
+    f->edtNT.SetText(text.toStdString());
+    QCOMPARE(box->font().pixelSize() == 16, fullSize);
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(text) <= box->width() - 6);
+    QCOMPARE(box->cursorPosition(), 0);
+    f->edtNT.SetText("09:00:00");
+    QCOMPARE(box->font().pixelSize(), 16);
 }
 
 TAVIK_TEST_MAIN(WindowTest)
