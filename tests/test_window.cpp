@@ -90,6 +90,7 @@ class WindowTest : public QObject {
     void clicksLeaveFocus();
     void diskCountTakesOneCharacter();
     void errorBoxBlocksTheWindow();
+    void longRejectedTextIsCut();
     void clockBoxFitsTheTime_data();
     void clockBoxFitsTheTime();
 };
@@ -424,6 +425,18 @@ void WindowTest::errorBoxBlocksTheWindow() {
     QVERIFY(moonStepsDuringBox > 0);
     QVERIFY(game.readyToPick);
     QVERIFY(f.beeps.kinds.empty());
+}
+
+// A pasted megabyte that is not an integer is reported at once, its first
+// hundred characters shown.
+void WindowTest::longRejectedTextIsCut() {
+    GameFixture f;
+    const QString pasted = QString(1 << 20, QChar('7')) + "x";
+    f->edtDelay.SetText(pasted.toStdString());
+    const ErrorBox box = catchErrorBox([&] { QTest::mouseClick(f->btnAuto, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QString("'%1…' は整数ではありません.").arg(QString(100, QChar('7'))));
+    QCOMPARE(game.delayCount, 800);
 }
 
 void WindowTest::clockBoxFitsTheTime_data() {
