@@ -106,14 +106,16 @@ class Soak {
         if (below(4) == 0) {
             const QPoint first(below(510), below(323));
             const QPoint second(below(1400) - 500, below(1000) - 300);
+            // Another button while the left one is down.
+            const Qt::MouseButton other = below(2) ? Qt::RightButton : Qt::MiddleButton;
             QTest::mousePress(window, Qt::LeftButton, {}, first);
-            QTest::mousePress(window, button, {}, second);
-            QTest::mouseRelease(window, button, {}, second);
+            QTest::mousePress(window, other, {}, second);
+            QTest::mouseRelease(window, other, {}, second);
             QTest::mouseRelease(window, Qt::LeftButton, {}, second);
             return QString("left held at (%1, %2), button %3 at (%4, %5)")
                 .arg(first.x())
                 .arg(first.y())
-                .arg(int(button))
+                .arg(int(other))
                 .arg(second.x())
                 .arg(second.y());
         }

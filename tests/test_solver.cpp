@@ -1,0 +1,394 @@
+// The automatic solver: every disk count solved in the fewest moves, each
+// move legal, the classic order of moves, the picture at the end, a delay
+// text that is not an integer, and Enter in the delay box.
+
+#include "game/state.h"
+#include "support/fixture.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Move beeps once, at its very end: at each beep the sink notes the towers'
+// counts, so the moves can be read back, and checks that no disk stands on a
+// smaller one and that every disk is on some tower.
+class MoveRecorder : public BeepSink {
+  public:
+    void Play(unsigned kind) override {
+        kinds.push_back(kind);
+        if (kind != MB_ICONEXCLAMATION)
+            return;
+        positions.push_back({game.counts[1], game.counts[2], game.counts[3]});
+        if (!fault.isEmpty())
+            return;
+        int total = 0;
+        for (int t = 1; t <= 3; ++t) {
+            total += game.counts[t];
+            for (int level = 1; level <= game.counts[t]; ++level)
+                if (game.stacks[level][t] >= game.stacks[level - 1][t])
+                    fault = QString("move %1: disk %2 on %3 on tower %4")
+                                .arg(positions.size())
+                                .arg(game.stacks[level][t])
+                                .arg(game.stacks[level - 1][t])
+                                .arg(t);
+        }
+        if (total != game.dan)
+            fault = QString("move %1: %2 disks on the towers").arg(positions.size()).arg(total);
+    }
+
+    // The moves as "from>to", read from the counts before and after each.
+    QStringList moves(int dan) const {
+        QStringList list;
+        std::array<int, 3> before{dan, 0, 0};
+        for (const auto& after : positions) {
+            int from = 0, to = 0;
+            for (int t = 0; t < 3; ++t) {
+                if (after[t] < before[t])
+                    from = t + 1;
+                if (after[t] > before[t])
+                    to = t + 1;
+            }
+            list << QString("%1>%2").arg(from).arg(to);
+            before = after;
+        }
+        return list;
+    }
+
+    std::vector<unsigned> kinds;
+    std::vector<std::array<int, 3>> positions;
+    QString fault;
+};
+
+// Installs a recorder for one test and puts the fixture's sink back after.
+class Recording {
+  public:
+    Recording() : previous_(SetBeepSink(&recorder)) {}
+    ~Recording() { SetBeepSink(previous_); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    MoveRecorder recorder;
+
+  private:
+    BeepSink* previous_;
+};
+
+// A game with the given disk count and delay text, its start picture drawn,
+// and the timers stopped so that only the test changes the picture.
+void startGame(GameFixture& f, const QString& count, const QString& delay) {
+    f->MTimer.timer()->stop();
+    f->PTimer.timer()->stop();
+    f->edtTower.SetText(count.toStdString());
+    f->edtDelay.SetText(delay.toStdString());
+    f->FormCreate();
+    f->MTimerTimer();
+}
+
+bool isDiskColour(Color c) {
+    return c == clSilver || c == clRed;
+}
+
+// Where the picture is not all disks on tower 3: each slot of tower 3 a
+// silver disk of the right width edged in navy, and no disk colour anywhere
+// else above the ground. Empty when it agrees.
+QString notAllOnTowerThree(const Canvas& canvas) {
+    const int cx = game.colWidth / 2 + 2 * game.colWidth;
+    for (int y = 0; y < 290; ++y) {
+        const int level = (290 - y + game.diskHeight - 1) / game.diskHeight;
+        const bool slotRow = level <= game.dan;
+        const int half = slotRow ? game.diskUnit * (game.dan - level + 1) : 0;
+        const int top = 290 - level * game.diskHeight;
+        const bool edgeRow = y == top || y == top + game.diskHeight - 1;
+        for (int x = 0; x < 510; ++x) {
+            const Color c = canvas.Pixel(x, y);
+            const int dx = x - cx;
+            bool ok;
+            if (!slotRow || dx < -half || dx >= half)
+                ok = !isDiskColour(c);
+            else if (edgeRow || dx == -half || dx == half - 1)
+                ok = c == clNavy;
+            else
+                ok = c == clSilver;
+            if (!ok)
+                return QString("(%1, %2) is %3").arg(x).arg(y).arg(c, 6, 16, QChar('0'));
+        }
+    }
+    return {};
+}
+
+std::vector<Color> pixelsOf(const Canvas& canvas) {
+    std::vector<Color> pixels;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            pixels.push_back(canvas.Pixel(x, y));
+    return pixels;
+}
+
+// The game's variables that the solver and mouse play touch.
+struct Play {
+    TowerTop tops[4];
+    int counts[4];
+    int stacks[maxDisks + 1][4];
+    int curDisk, srcCol, dstCol, clickY, delayCount;
+    bool readyToPick, redrawDue;
+};
+
+Play play() {
+    Play p;
+    std::memcpy(p.tops, game.tops, sizeof p.tops);
+    std::memcpy(p.counts, game.counts, sizeof p.counts);
+    std::memcpy(p.stacks, game.stacks, sizeof p.stacks);
+    p.curDisk = game.curDisk;
+    p.srcCol = game.srcCol;
+    p.dstCol = game.dstCol;
+    p.clickY = game.clickY;
+    p.delayCount = game.delayCount;
+    p.readyToPick = game.readyToPick;
+    p.redrawDue = game.redrawDue;
+    return p;
+}
+
+bool operator==(const Play& a, const Play& b) {
+    return std::memcmp(a.tops, b.tops, sizeof a.tops) == 0 &&
+           std::memcmp(a.counts, b.counts, sizeof a.counts) == 0 &&
+           std::memcmp(a.stacks, b.stacks, sizeof a.stacks) == 0 && a.curDisk == b.curDisk &&
+           a.srcCol == b.srcCol && a.dstCol == b.dstCol && a.clickY == b.clickY &&
+           a.delayCount == b.delayCount && a.readyToPick == b.readyToPick &&
+           a.redrawDue == b.redrawDue;
+}
+
+// Moves disk 1 to tower 2, disk 2 to tower 3 and disk 1 onto it, then picks
+// disk 3, by the mouse handler: a position unlike the start, with a red disk.
+void playByHand(Thanoi& win) {
+    const int top = game.stackTop;
+    win.FormMouseDown(mbLeft, 85, top);
+    win.FormMouseDown(mbRight, 255, 0);
+    win.FormMouseDown(mbLeft, 85, top + 16);
+    win.FormMouseDown(mbRight, 425, 0);
+    win.FormMouseDown(mbLeft, 255, 274);
+    win.FormMouseDown(mbRight, 425, 0);
+    win.FormMouseDown(mbLeft, 85, top + 32);
+}
+
+} // namespace
+
+class SolverTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void solvesEveryCount_data();
+    void solvesEveryCount();
+    void orderOfMoves_data();
+    void orderOfMoves();
+    void endPicture_data();
+    void endPicture();
+    void badDelayTextChangesNothing_data();
+    void badDelayTextChangesNothing();
+    void keysInTheDelayBox_data();
+    void keysInTheDelayBox();
+};
+
+void SolverTest::solvesEveryCount_data() {
+    QTest::addColumn<int>("dan");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<int>("delayCount");
+    for (int dan = 0; dan <= 13; ++dan)
+        QTest::addRow("%d disks", dan) << dan << "0" << 0;
+    QTest::newRow("3 disks, a negative delay") << 3 << "-5" << -5;
+    QTest::newRow("3 disks, a hexadecimal delay") << 3 << "$10" << 16;
+}
+
+// 2^n - 1 legal moves, nothing else sounding, and at the end all disks on
+// tower 3 smallest on top, nothing held and no redraw pending.
+void SolverTest::solvesEveryCount() {
+    QFETCH(int, dan);
+    QFETCH(QString, delay);
+    QFETCH(int, delayCount);
+    GameFixture f(false);
+    startGame(f, QString::number(dan), delay);
+    Recording recording;
+    const MoveRecorder& rec = recording.recorder;
+
+    f->btnAutoClick();
+
+    QCOMPARE(rec.positions.size(), std::size_t((1u << dan) - 1));
+    QCOMPARE(rec.kinds.size(), rec.positions.size());
+    QVERIFY2(rec.fault.isEmpty(), qPrintable(rec.fault));
+    QCOMPARE(game.counts[1], 0);
+    QCOMPARE(game.counts[2], 0);
+    QCOMPARE(game.counts[3], dan);
+    for (int level = 1; level <= dan; ++level)
+        QCOMPARE(game.stacks[level][3], dan - level + 1);
+    QCOMPARE(game.tops[3].size, 1);
+    QCOMPARE(game.tops[3].y, game.stackTop);
+    for (int t : {1, 2}) {
+        QCOMPARE(game.tops[t].size, dan + 1);
+        QCOMPARE(game.tops[t].y, 290);
+    }
+    QCOMPARE(game.delayCount, delayCount);
+    QVERIFY(game.readyToPick);
+    QVERIFY(!game.redrawDue);
+}
+
+void SolverTest::orderOfMoves_data() {
+    QTest::addColumn<int>("dan");
+    QTest::addColumn<QStringList>("firstMoves");
+    QTest::newRow("1 disk") << 1 << QStringList{"1>3"};
+    QTest::newRow("2 disks") << 2 << QStringList{"1>2", "1>3", "2>3"};
+    QTest::newRow("3 disks") << 3 << QStringList{"1>3", "1>2", "3>2", "1>3", "2>1", "2>3", "1>3"};
+    QTest::newRow("4 disks begin on tower 2") << 4 << QStringList{"1>2", "1>3", "2>3", "1>2"};
+}
+
+void SolverTest::orderOfMoves() {
+    QFETCH(int, dan);
+    QFETCH(QStringList, firstMoves);
+    GameFixture f(false);
+    startGame(f, QString::number(dan), "0");
+    Recording recording;
+
+    f->btnAutoClick();
+
+    QCOMPARE(recording.recorder.moves(dan).mid(0, firstMoves.size()), firstMoves);
+}
+
+void SolverTest::endPicture_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("byHand");
+    QTest::addColumn<bool>("solvedBefore");
+    QTest::newRow("2 disks, all on tower 2 by hand and the top one held") << "2" << true << false;
+    QTest::newRow("7 disks after moves by hand, a disk held") << "7" << true << false;
+    QTest::newRow("7 disks, solved once already") << "7" << false << true;
+    QTest::newRow("13 disks after moves by hand, a disk held") << "13" << true << false;
+}
+
+// Whatever the window showed before, the solve ends with a true picture: all
+// disks on tower 3 and none of the old position left on towers 1 and 2.
+void SolverTest::endPicture() {
+    QFETCH(QString, count);
+    QFETCH(bool, byHand);
+    QFETCH(bool, solvedBefore);
+    GameFixture f;
+    startGame(f, count, "0");
+    if (count == "2") {
+        // Both disks to tower 2, then the small one picked there: the solve
+        // itself never paints where the large one stood or the small one is.
+        f->FormMouseDown(mbLeft, 85, game.stackTop);
+        f->FormMouseDown(mbRight, 425, 0);
+        f->FormMouseDown(mbLeft, 85, 274);
+        f->FormMouseDown(mbRight, 255, 0);
+        f->FormMouseDown(mbLeft, 425, 274);
+        f->FormMouseDown(mbRight, 255, 0);
+        f->FormMouseDown(mbLeft, 255, 258);
+    } else if (byHand) {
+        playByHand(f.win());
+    }
+    if (solvedBefore)
+        QTest::mouseClick(f->btnAuto, Qt::LeftButton);
+    QVERIFY(!game.readyToPick || solvedBefore);
+
+    QTest::mouseClick(f->btnAuto, Qt::LeftButton);
+
+    const QString mismatch = notAllOnTowerThree(f->canvas);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(game.counts[3], game.dan);
+    QVERIFY(game.readyToPick);
+    QVERIFY(!game.redrawDue);
+}
+
+void SolverTest::badDelayTextChangesNothing_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("自動, letters") << false << "fast";
+    QTest::newRow("自動, empty") << false << "";
+    QTest::newRow("自動, a blank after the digits") << false << "80 ";
+    QTest::newRow("Enter, letters") << true << "fast";
+    QTest::newRow("Enter, empty") << true << "";
+    QTest::newRow("Enter, a sign alone") << true << "-";
+}
+
+// The error box with the rejected text, and nothing else: the towers, the
+// held disk, the flags and the picture stay as they were, and no move sounds.
+void SolverTest::badDelayTextChangesNothing() {
+    QFETCH(bool, byEnter);
+    QFETCH(QString, text);
+    GameFixture f;
+    startGame(f, "7", "5");
+    playByHand(f.win());
+    QVERIFY(!game.readyToPick);
+    const Play before = play();
+    const std::vector<Color> picture = pixelsOf(f->canvas);
+    f->edtDelay.SetText(text.toStdString());
+    f.beeps.kinds.clear();
+
+    const ErrorBox box = catchErrorBox([&] {
+        if (byEnter)
+            QTest::keyClick(f->edtDelay.widget(), Qt::Key_Return);
+        else
+            QTest::mouseClick(f->btnAuto, Qt::LeftButton);
+    });
+
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QString("tavik"));
+    QCOMPARE(box.icon, int(QMessageBox::Critical));
+    QCOMPARE(box.text, QString("'%1' は整数ではありません.").arg(text));
+    QVERIFY(play() == before);
+    QVERIFY(pixelsOf(f->canvas) == picture);
+    QVERIFY(f.beeps.kinds.empty());
+}
+
+void SolverTest::keysInTheDelayBox_data() {
+    QTest::addColumn<QString>("typedDelay");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QString>("boxAfter");
+    QTest::newRow("Enter right after start solves with 800")
+        << QString() << int(Qt::Key_Return) << 127 << 800 << "800";
+    QTest::newRow("Enter with a delay typed") << "2" << int(Qt::Key_Return) << 127 << 2 << "2";
+    QTest::newRow("Enter on the keypad") << "0" << int(Qt::Key_Enter) << 127 << 0 << "0";
+    QTest::newRow("another key goes to the box")
+        << QString() << int(Qt::Key_5) << 0 << 800 << "8005";
+}
+
+// Keys reach the delay box where the focus is after start. Enter converts the
+// box, is kept from the box and solves; any other key is typed into it.
+void SolverTest::keysInTheDelayBox() {
+    QFETCH(QString, typedDelay);
+    QFETCH(int, key);
+    QFETCH(int, moves);
+    QFETCH(int, delay);
+    QFETCH(QString, boxAfter);
+    GameFixture f;
+    f->MTimer.timer()->stop();
+    f->PTimer.timer()->stop();
+    QCOMPARE(QApplication::focusWidget(), f->edtDelay.widget());
+    if (!typedDelay.isNull())
+        f->edtDelay.SetText(typedDelay.toStdString());
+    QSignalSpy boxSawEnter(f->edtDelay.widget(), &QLineEdit::returnPressed);
+    Recording recording;
+
+    QTest::keyClick(f.win().windowHandle(), Qt::Key(key));
+
+    QCOMPARE(int(recording.recorder.positions.size()), moves);
+    QVERIFY2(recording.recorder.fault.isEmpty(), qPrintable(recording.recorder.fault));
+    QCOMPARE(game.counts[3], moves > 0 ? 7 : 0);
+    QCOMPARE(game.delayCount, delay);
+    QCOMPARE(QString::fromStdString(f->edtDelay.Text()), boxAfter);
+    QCOMPARE(boxSawEnter.count(), 0);
+}
+
+TAVIK_TEST_MAIN(SolverTest)
+#include "test_solver.moc"
