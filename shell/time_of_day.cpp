@@ -2,7 +2,6 @@
 
 #include "shell/platform.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,6 +12,40 @@ bool isField(QChar c) {
     return QStringLiteral("AaBHhmst").contains(c);
 }
 
+// A time format cut into its pieces: quoted text (a doubled quote inside
+// stands for a quote), a marker "A", "a", "AP" or "ap", a run of one field
+// letter, or any other single character.
+QStringList piecesOf(const QString& format) {
+    QStringList pieces;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format[i];
+        qsizetype end = i + 1;
+        if (c == QLatin1Char('\'')) {
+            while (end < format.size()) {
+                if (format[end] != QLatin1Char('\'')) {
+                    ++end;
+                } else if (end + 1 < format.size() && format[end + 1] == QLatin1Char('\'')) {
+                    end += 2;
+                } else {
+                    ++end;
+                    break;
+                }
+            }
+        } else if (c == QLatin1Char('A') || c == QLatin1Char('a')) {
+            if (end < format.size() &&
+                (format[end] == QLatin1Char('P') || format[end] == QLatin1Char('p')))
+                ++end;
+        } else if (isField(c)) {
+            while (end < format.size() && format[end] == c)
+                ++end;
+        }
+        pieces += format.mid(i, end - i);
+        i = end;
+    }
+    return pieces;
+}
+
 // The locale's short format turned into one with seconds, read field by
 // field with quoted text kept as it is: the minutes field becomes two digits
 // followed by the last separator before it and two-digit seconds; a morning
@@ -20,12 +53,7 @@ bool isField(QChar c) {
 // does not know the day-period field "B" of some locales and would print the
 // letter itself, so it stands for the marker there.
 QString longTimeFormat(const QLocale& locale) {
-    static const QRegularExpression field(
-        QStringLiteral("'(?:[^']|'')*'?|[Aa][Pp]?|B+|t+|m+|s+|H+|h+|."));
-    QStringList pieces;
-    for (const QRegularExpressionMatch& match :
-         field.globalMatch(locale.timeFormat(QLocale::ShortFormat)))
-        pieces += match.captured();
+    const QStringList pieces = piecesOf(locale.timeFormat(QLocale::ShortFormat));
     const bool hasSeconds = std::any_of(pieces.cbegin(), pieces.cend(), [](const QString& piece) {
         return piece.front() == QLatin1Char('s');
     });
@@ -53,11 +81,9 @@ QString longTimeFormat(const QLocale& locale) {
 } // namespace
 
 QString timeOfDayText(const QLocale& locale, QTime time) {
-    QString text = locale.toString(time, longTimeFormat(locale));
     // Whatever blanks the locale or the marker's padding put there: one plain
     // blank between the parts and none at the ends.
-    text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    return text.trimmed();
+    return locale.toString(time, longTimeFormat(locale)).simplified();
 }
 
 std::string TimeOfDayText() {
