@@ -77,8 +77,16 @@ void Canvas::fillSpan(int y, int x1, int x2, std::uint32_t word) {
         return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, width_);
-    if (x2 > x1)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x1, x2 - x1, word);
+    if (x2 <= x1)
+        return;
+    std::uint32_t* p = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1;
+    std::uint32_t* const end = p + (x2 - x1);
+    // Eight words at a time, which the compiler turns into vector stores.
+    for (; end - p >= 8; p += 8)
+        for (int k = 0; k < 8; ++k)
+            p[k] = word;
+    for (; p < end; ++p)
+        *p = word;
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {

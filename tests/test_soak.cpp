@@ -151,8 +151,9 @@ class Soak {
     // The solver with a small count and no delay, by "自動".
     QString solve() {
         makeSolveQuick();
+        const bool runs = delayTextIsNumber();
         QTest::mouseClick(f_->btnAuto, Qt::LeftButton);
-        known_ = true;
+        known_ = known_ || runs;
         return QString("自動 with %1 disks").arg(game.dan);
     }
 
@@ -160,18 +161,32 @@ class Soak {
     QString enter() {
         makeSolveQuick();
         f_->edtDelay.widget()->setFocus();
+        const bool runs = delayTextIsNumber();
         QTest::keyClick(f_->edtDelay.widget(), Qt::Key_Return);
-        known_ = true;
+        known_ = known_ || runs;
         return QString("Enter with %1 disks").arg(game.dan);
     }
 
+    // A small count and, mostly, no delay; sometimes the delay box keeps
+    // whatever was typed, so that a refused solve is tried too.
     void makeSolveQuick() {
+        if (below(5) != 0)
+            f_->edtDelay.SetText(below(2) ? "0" : "-3");
         if (game.dan > 6) {
             f_->edtTower.SetText(std::to_string(below(7)));
             QTest::mouseClick(f_->BBReset, Qt::LeftButton);
         }
-        if (below(5) != 0)
-            f_->edtDelay.SetText(below(2) ? "0" : "-3");
+    }
+
+    // A solve runs, and draws the towers as they are, only when the delay
+    // box holds an integer; otherwise the error box refuses it.
+    bool delayTextIsNumber() const {
+        try {
+            TextToInt(f_->edtDelay.Text());
+            return true;
+        } catch (const ConversionError&) {
+            return false;
+        }
     }
 
     GameFixture& f_;
