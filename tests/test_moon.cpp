@@ -3,6 +3,7 @@
 
 #include "game/state.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/test_main.h"
 
 #include <QObject>
@@ -76,14 +77,6 @@ int yellowOutside(const Canvas& canvas, int x, int y) {
             if (px < x || px >= x + 32 || py < y || py >= y + 32)
                 n += canvas.Pixel(px, py) == clYellow;
     return n;
-}
-
-std::vector<Color> pixelsOf(const Canvas& canvas) {
-    std::vector<Color> pixels;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            pixels.push_back(canvas.Pixel(x, y));
-    return pixels;
 }
 
 // Ticks until the moon has been drawn at the right edge of the playfield.

@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
+#include "support/tower_check.h"
 
 #include <QList>
 #include <QObject>
@@ -80,104 +81,6 @@ QString beepNames(const std::vector<unsigned>& kinds) {
                   : k == MB_ICONEXCLAMATION ? "exclamation"
                                             : QString::number(k, 16));
     return names.join(' ');
-}
-
-int centre(int t) {
-    return game.colWidth / 2 + (t - 1) * game.colWidth;
-}
-
-bool isDiskColour(Color c) {
-    return c == clSilver || c == clRed;
-}
-
-// The towers' own bookkeeping: tops, counts and stacks agree, every tower is
-// narrower upwards from its floor, every disk is on exactly one tower, and a
-// held disk is the top of its tower. Empty when all of it holds.
-QString modelMismatch() {
-    int seen[maxDisks + 2] = {};
-    int total = 0;
-    for (int t = 1; t <= 3; ++t) {
-        const int n = game.counts[t];
-        if (n < 0 || n > game.dan)
-            return QString("tower %1 counts %2").arg(t).arg(n);
-        total += n;
-        if (game.stacks[0][t] != game.dan + 1)
-            return QString("tower %1 has floor %2").arg(t).arg(game.stacks[0][t]);
-        if (game.tops[t].size != game.stacks[n][t])
-            return QString("tower %1 top size %2, stack top %3")
-                .arg(t)
-                .arg(game.tops[t].size)
-                .arg(game.stacks[n][t]);
-        if (game.tops[t].y != 290 - n * game.diskHeight)
-            return QString("tower %1 top y %2 with %3 disks").arg(t).arg(game.tops[t].y).arg(n);
-        for (int level = 1; level <= n; ++level) {
-            const int size = game.stacks[level][t];
-            if (size < 1 || size >= game.stacks[level - 1][t])
-                return QString("tower %1: disk %2 on %3 at level %4")
-                    .arg(t)
-                    .arg(size)
-                    .arg(game.stacks[level - 1][t])
-                    .arg(level);
-            ++seen[size];
-        }
-    }
-    if (total != game.dan)
-        return QString("the counts sum to %1, not %2").arg(total).arg(game.dan);
-    for (int size = 1; size <= game.dan; ++size)
-        if (seen[size] != 1)
-            return QString("disk %1 is on %2 towers").arg(size).arg(seen[size]);
-    if (!game.readyToPick) {
-        if (game.srcCol < 1 || game.srcCol > 3 || game.counts[game.srcCol] == 0)
-            return QString("a disk is held from tower %1").arg(game.srcCol);
-        if (game.curDisk != game.tops[game.srcCol].size)
-            return QString("disk %1 held, tower %2's top is %3")
-                .arg(game.curDisk)
-                .arg(game.srcCol)
-                .arg(game.tops[game.srcCol].size);
-    }
-    return {};
-}
-
-// The picture against the towers, slot by slot: where a tower has a disk,
-// the slot's top and bottom rows are navy and its inside rows show the disk,
-// silver or (the held one) red, edged in navy, with no disk colour beside it;
-// where it has none, no disk colour at all. Empty when it all agrees.
-QString pictureMismatch(const Canvas& canvas) {
-    for (int t = 1; t <= 3; ++t) {
-        const int left = (t - 1) * game.colWidth;
-        for (int level = 1; level <= game.dan; ++level) {
-            const int y = 290 - level * game.diskHeight;
-            const bool present = level <= game.counts[t];
-            const int size = present ? game.stacks[level][t] : 0;
-            const int half = game.diskUnit * size;
-            const bool held =
-                present && !game.readyToPick && t == game.srcCol && level == game.counts[t];
-            const Color inside = held ? clRed : clSilver;
-            for (int row : {y, y + 1, y + game.diskHeight - 2, y + game.diskHeight - 1}) {
-                const bool edgeRow = row == y || row == y + game.diskHeight - 1;
-                for (int x = left; x < left + game.colWidth; ++x) {
-                    const Color c = canvas.Pixel(x, row);
-                    const int dx = x - centre(t);
-                    bool ok;
-                    if (!present || dx < -half || dx >= half)
-                        ok = !isDiskColour(c);
-                    else if (edgeRow || dx == -half || dx == half - 1)
-                        ok = c == clNavy;
-                    else
-                        ok = c == inside;
-                    if (!ok)
-                        return QString("tower %1 level %2 (disk %3): (%4, %5) is %6")
-                            .arg(t)
-                            .arg(level)
-                            .arg(size)
-                            .arg(x)
-                            .arg(row)
-                            .arg(c, 6, 16, QChar('0'));
-                }
-            }
-        }
-    }
-    return {};
 }
 
 // A shown game with the given disk count, its start picture drawn by one
@@ -339,9 +242,9 @@ void MousePlayTest::stateTable() {
     if (held != 0)
         QCOMPARE(game.srcCol, held);
     QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), counts);
-    QString mismatch = modelMismatch();
+    QString mismatch = towerFault();
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    mismatch = pictureMismatch(f->canvas);
+    mismatch = pictureFault(f->canvas);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -418,7 +321,7 @@ void MousePlayTest::randomPresses() {
     QFETCH(int, presses);
     GameFixture f(false);
     startGame(f, count);
-    QString mismatch = pictureMismatch(f->canvas);
+    QString mismatch = pictureFault(f->canvas);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     std::mt19937 random(seed);
@@ -484,9 +387,9 @@ void MousePlayTest::randomPresses() {
                  qPrintable(where + ": " + beepNames(f.beeps.kinds)));
         QVERIFY2(!movedDisk || (button == mbRight && !wasReady && game.readyToPick),
                  qPrintable(where + ": a disk moved"));
-        mismatch = modelMismatch();
+        mismatch = towerFault();
         QVERIFY2(mismatch.isEmpty(), qPrintable(where + ": " + mismatch));
-        mismatch = pictureMismatch(f->canvas);
+        mismatch = pictureFault(f->canvas);
         QVERIFY2(mismatch.isEmpty(), qPrintable(where + ": " + mismatch));
     }
     // The walk must have played, or it proves nothing.

@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/test_main.h"
 
 #include <QObject>
@@ -14,20 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A box with exclusive right and bottom edges, as the canvas takes it.
-struct Box {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
-};
-
-std::vector<Color> pixelsOf(const Canvas& canvas) {
-    std::vector<Color> pixels;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            pixels.push_back(canvas.Pixel(x, y));
-    return pixels;
-}
 
 // The first pixel of b that is not a navy border round an inside of the given
 // colour; empty when they all are.
@@ -86,7 +73,6 @@ void startPicture(GameFixture& f, const char* count) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Box)
 Q_DECLARE_METATYPE(TowerTop)
 
 class MovesTest : public QObject {

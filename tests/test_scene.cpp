@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/test_main.h"
 
 #include <QList>
@@ -17,25 +18,12 @@
 
 namespace {
 
-// A box with exclusive right and bottom edges, as the canvas takes it.
-struct Box {
-    int x1, y1, x2, y2;
-};
-
 // The seed after n draws, stepped here on its own so that a wrong number of
 // draws per star shows.
 std::uint32_t seedAfter(std::uint32_t seed, int draws) {
     for (int i = 0; i < draws; ++i)
         seed = seed * 134775813u + 1u;
     return seed;
-}
-
-std::vector<Color> pixelsOf(const Canvas& canvas) {
-    std::vector<Color> pixels;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            pixels.push_back(canvas.Pixel(x, y));
-    return pixels;
 }
 
 int count(const Canvas& canvas, const Box& area, Color colour) {
@@ -67,8 +55,6 @@ void paintWhite(Canvas& canvas) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Box)
 
 class SceneTest : public QObject {
     Q_OBJECT

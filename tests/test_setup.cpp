@@ -4,6 +4,7 @@
 #include "game/state.h"
 #include "shell/spin_button.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/test_main.h"
 
 #include <QFrame>
@@ -167,10 +168,7 @@ void SetupTest::badTextChangesNothing() {
     const QPoint place = f.win().pos();
     const QSize size = f.win().size();
     const QRect panel = f->pnlMain.widget()->geometry();
-    std::vector<Color> picture;
-    for (int y = 0; y < 410; ++y)
-        for (int x = 0; x < 510; ++x)
-            picture.push_back(f->canvas.Pixel(x, y));
+    const std::vector<Color> picture = pixelsOf(f->canvas);
 
     (inTowerBox ? f->edtTower : f->edtDelay).SetText(text.toStdString());
     const ErrorBox box = catchErrorBox([&] { QTest::mouseClick(f->BBReset, Qt::LeftButton); });
@@ -184,10 +182,7 @@ void SetupTest::badTextChangesNothing() {
     QCOMPARE(f.win().pos(), place);
     QCOMPARE(f.win().size(), size);
     QCOMPARE(f->pnlMain.widget()->geometry(), panel);
-    std::size_t i = 0;
-    for (int y = 0; y < 410; ++y)
-        for (int x = 0; x < 510; ++x)
-            QCOMPARE(f->canvas.Pixel(x, y), picture[i++]);
+    QVERIFY(pixelsOf(f->canvas) == picture);
 }
 
 TAVIK_TEST_MAIN(SetupTest)

@@ -213,7 +213,7 @@ void SoakTest::randomPlay() {
         const QString fault = towerFault();
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
         if (soak.pictureKnown()) {
-            const QString wrong = pictureFault(f->canvas);
+            const QString wrong = pictureFault(f->canvas, HeldDisk::RedOrSilver);
             QVERIFY2(wrong.isEmpty(), qPrintable(where + ": " + wrong));
         }
         Q_UNUSED(box);

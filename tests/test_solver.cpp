@@ -4,7 +4,9 @@
 
 #include "game/state.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/test_main.h"
+#include "support/tower_check.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -97,10 +99,6 @@ void startGame(GameFixture& f, const QString& count, const QString& delay) {
     f->MTimerTimer();
 }
 
-bool isDiskColour(Color c) {
-    return c == clSilver || c == clRed;
-}
-
 // Where the picture is not all disks on tower 3: each slot of tower 3 a
 // silver disk of the right width edged in navy, and no disk colour anywhere
 // else above the ground. Empty when it agrees.
@@ -127,14 +125,6 @@ QString notAllOnTowerThree(const Canvas& canvas) {
         }
     }
     return {};
-}
-
-std::vector<Color> pixelsOf(const Canvas& canvas) {
-    std::vector<Color> pixels;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            pixels.push_back(canvas.Pixel(x, y));
-    return pixels;
 }
 
 // The game's variables that the solver and mouse play touch.

@@ -7,11 +7,19 @@
 
 #include <QString>
 
-// counts sum to dan, each top matches its stack and height, the floor of
-// every stack is the base, and no disk stands on a smaller one.
+// The colours a disk is drawn in: silver, or red while it is held.
+bool isDiskColour(Color c);
+
+// The towers' own bookkeeping: tops, counts and stacks agree, every tower is
+// narrower upwards from its floor, every disk is on exactly one tower, and a
+// held disk is the top of its tower.
 QString towerFault();
 
-// Every disk drawn where the towers have it, in silver (the held one, the
-// top of srcCol while a disk is held, in red, or silver when a full redraw
-// came after the pick), and no disk drawn in the slot above each tower's top.
-QString pictureFault(const Canvas& canvas);
+// How the held disk may show: red, or also silver when a full redraw (which
+// paints the start position all silver) came after the pick.
+enum class HeldDisk { Red, RedOrSilver };
+
+// The picture against the towers, slot by slot: every disk where the towers
+// have it, edged in navy, with no disk colour beside it or where a tower has
+// none.
+QString pictureFault(const Canvas& canvas, HeldDisk held = HeldDisk::Red);

@@ -1,0 +1,19 @@
+#pragma once
+// Reading the canvas back in tests.
+
+#include "shell/canvas.h"
+
+#include <QMetaType>
+
+#include <vector>
+
+// A box with exclusive right and bottom edges, as the canvas takes it.
+struct Box {
+    int x1, y1, x2, y2;
+    bool contains(int x, int y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
+};
+Q_DECLARE_METATYPE(Box)
+
+// Every pixel of the canvas, row by row, to compare a picture before and
+// after.
+std::vector<Color> pixelsOf(const Canvas& canvas);
