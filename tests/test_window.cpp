@@ -91,6 +91,8 @@ class WindowTest : public QObject {
     void diskCountTakesOneCharacter();
     void errorBoxBlocksTheWindow();
     void longRejectedTextIsCut();
+    void screenReaderNames_data();
+    void screenReaderNames();
     void clockBoxFitsTheTime_data();
     void clockBoxFitsTheTime();
 };
@@ -425,6 +427,44 @@ void WindowTest::errorBoxBlocksTheWindow() {
     QVERIFY(moonStepsDuringBox > 0);
     QVERIFY(game.readyToPick);
     QVERIFY(f.beeps.kinds.empty());
+}
+
+void WindowTest::screenReaderNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("edtNT") << "edtNT"
+                           << "現在時間";
+    QTest::newRow("edtPT") << "edtPT"
+                           << "経過時間";
+    QTest::newRow("BBReset") << "BBReset"
+                             << "リセット";
+    QTest::newRow("edtTower") << "edtTower"
+                              << "段";
+    QTest::newRow("SpnBtnDan") << "SpnBtnDan"
+                               << "段";
+    QTest::newRow("edtDelay") << "edtDelay"
+                              << "delay";
+    QTest::newRow("SpnBtnDelay") << "SpnBtnDelay"
+                                 << "delay";
+    QTest::newRow("btnAuto") << "btnAuto"
+                             << "自動";
+    QTest::newRow("btnExit") << "btnExit"
+                             << "終了";
+}
+
+// Every control speaks its label and what it does; a spin button's halves
+// say which way they go.
+void WindowTest::screenReaderNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    GameFixture f;
+    QWidget* w = control(f.win(), name);
+    QCOMPARE(w->accessibleName(), spoken);
+    QVERIFY(w->accessibleDescription().size() > 3);
+    if (auto* spin = qobject_cast<SpinButton*>(w)) {
+        QVERIFY(spin->upHalf()->accessibleName().endsWith("増やす"));
+        QVERIFY(spin->downHalf()->accessibleName().endsWith("減らす"));
+    }
 }
 
 // A pasted megabyte that is not an integer is reported at once, its first
