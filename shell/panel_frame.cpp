@@ -2,20 +2,28 @@
 
 #include "shell/fonts.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 PanelFrame::PanelFrame(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setFont(pixelFont(faceJsMincho, 19, true));
+    captionSize_ = fontMetrics().boundingRect(caption_).size() + QSize(2, 2);
 }
 
 void PanelFrame::paintEvent(QPaintEvent* e) {
-    QPainter painter(this);
-    painter.setPen(QColor(0, 255, 0));
-    painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter, caption_);
-    painter.end();
+    // The clocks repaint every second through the panel; the caption is laid
+    // out and drawn only when its part of the panel is to be painted.
+    const QRect caption =
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, captionSize_, rect());
+    if (e->region().intersects(caption)) {
+        QPainter painter(this);
+        painter.setPen(QColor(0, 255, 0));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, caption_);
+    }
     QFrame::paintEvent(e);
 }

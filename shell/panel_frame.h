@@ -15,4 +15,5 @@ class PanelFrame : public QFrame {
 
   private:
     QString caption_;
+    QSize captionSize_;
 };
