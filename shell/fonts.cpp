@@ -15,3 +15,9 @@ QFont pixelFont(const char* face, int pixelSize, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+QFont captionFont(const char* face, int pixelSize, bool bold) {
+    QFont font = pixelFont(face, pixelSize, bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}

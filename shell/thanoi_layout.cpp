@@ -75,7 +75,7 @@ QLineEdit* makeClockBox(QWidget* panel, QRect place) {
 QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
     auto* button = new QPushButton(QString::fromUtf8(text), panel);
     button->setGeometry(place);
-    button->setFont(pixelFont(faceJsMincho, 13));
+    button->setFont(captionFont(faceJsMincho, 13));
     // A click gives a button the focus, Tab does not; Enter then clicks it.
     button->setFocusPolicy(Qt::ClickFocus);
     button->setAutoDefault(true);
@@ -160,12 +160,12 @@ void Thanoi::buildPanel() {
     panelOrder_ = {delay,   edtPT.widget(), tower,   SpnBtnDan,  edtNT.widget(),
                    btnAuto, btnExit,        BBReset, SpnBtnDelay};
 
-    const QFont mincho13 = pixelFont(faceJsMincho, 13);
+    const QFont mincho13 = captionFont(faceJsMincho, 13);
     lblGenzai = makeLabel(panel, "現在時間", {24, 8}, mincho13, clAqua);
     lblKeika = makeLabel(panel, "経過時間", {24, 44}, mincho13, clAqua);
-    LblReset = makeLabel(panel, "初期化", {120, 48}, pixelFont(faceJsGothic, 11), clAqua);
-    Label1 = makeLabel(panel, "左・・・選択　右・・・置く", {192, 14}, pixelFont(faceMsPGothic, 13),
-                       clWhite);
-    lblDan = makeLabel(panel, "段", {248, 60}, pixelFont(faceJsMincho, 16), clRed);
-    LblSpeed = makeLabel(panel, "delay", {336, 24}, pixelFont(faceJsGothic, 12), clAqua);
+    LblReset = makeLabel(panel, "初期化", {120, 48}, captionFont(faceJsGothic, 11), clAqua);
+    Label1 = makeLabel(panel, "左・・・選択　右・・・置く", {192, 14},
+                       captionFont(faceMsPGothic, 13), clWhite);
+    lblDan = makeLabel(panel, "段", {248, 60}, captionFont(faceJsMincho, 16), clRed);
+    LblSpeed = makeLabel(panel, "delay", {336, 24}, captionFont(faceJsGothic, 12), clAqua);
 }
