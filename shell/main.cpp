@@ -1,5 +1,6 @@
 // tavik: the Tower of Hanoi under a night sky.
 
+#include "shell/cursor_blink.h"
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/thanoi.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.Tavik");
     installFontSubstitutes();
+    CursorBlinkTimeout blinkTimeout;
     Thanoi window;
     hanoi = &window;
     hanoi->show();
