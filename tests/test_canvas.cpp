@@ -14,13 +14,14 @@ constexpr Color pen = 0x0000FF;   // red
 constexpr Color brush = 0x00FF00; // lime
 constexpr Color ground = 0x123456;
 
-// A 40 x 30 canvas cleared to one colour, with the test's pen and brush.
-Canvas freshCanvas() {
+// A canvas, 40 x 30 unless asked otherwise, cleared to one colour, with the
+// test's pen and brush.
+Canvas freshCanvas(int width = 40, int height = 30) {
     Canvas c;
-    c.Resize(40, 30);
+    c.Resize(width, height);
     c.SetPenColor(ground);
     c.SetBrushColor(ground);
-    c.Rectangle(0, 0, 40, 30);
+    c.Rectangle(0, 0, width, height);
     c.SetPenColor(pen);
     c.SetBrushColor(brush);
     c.TakeDamage();
@@ -84,13 +85,7 @@ void CanvasTest::ellipseIsInscribedAndOutlined_data() {
 // and closed around the brush-coloured inside.
 void CanvasTest::ellipseIsInscribedAndOutlined() {
     QFETCH(QRect, box);
-    Canvas big;
-    big.Resize(200, 200);
-    big.SetPenColor(ground);
-    big.SetBrushColor(ground);
-    big.Rectangle(0, 0, 200, 200);
-    big.SetPenColor(pen);
-    big.SetBrushColor(brush);
+    Canvas big = freshCanvas(200, 200);
     const int ox = 50, oy = 50; // draw away from the edges, then compare
     const QRect b = box.translated(ox, oy);
     big.Ellipse(b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
