@@ -7,7 +7,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
+#include <sys/time.h>
 
 typedef struct {
     unsigned int sequence;
@@ -29,12 +29,12 @@ static void note_first_paint(void) {
     if (noted)
         return;
     noted = 1;
-    struct timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
+    struct timeval now;
+    gettimeofday(&now, NULL);
     const char* path = getenv("PAINT_PROBE_FILE");
     FILE* out = path ? fopen(path, "w") : NULL;
     if (out) {
-        fprintf(out, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+        fprintf(out, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_usec * 1000LL);
         fclose(out);
     }
 }
@@ -47,7 +47,9 @@ cookie_t xcb_shm_put_image(void* c, uint32_t drawable, uint32_t gc, uint16_t tot
     typedef cookie_t (*real_t)(void*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t,
                                uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t,
                                uint32_t, uint32_t);
-    real_t real = (real_t)real_function("libxcb-shm.so.0", "xcb_shm_put_image");
+    static real_t real = NULL;
+    if (!real)
+        real = (real_t)real_function("libxcb-shm.so.0", "xcb_shm_put_image");
     cookie_t cookie = real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width,
                            src_height, dst_x, dst_y, depth, format, send_event, shmseg, offset);
     note_first_paint();
@@ -59,7 +61,9 @@ cookie_t xcb_put_image(void* c, uint8_t format, uint32_t drawable, uint32_t gc, 
                        uint8_t depth, uint32_t data_len, const uint8_t* data) {
     typedef cookie_t (*real_t)(void*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t,
                                int16_t, uint8_t, uint8_t, uint32_t, const uint8_t*);
-    real_t real = (real_t)real_function("libxcb.so.1", "xcb_put_image");
+    static real_t real = NULL;
+    if (!real)
+        real = (real_t)real_function("libxcb.so.1", "xcb_put_image");
     cookie_t cookie =
         real(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
     note_first_paint();
@@ -71,7 +75,9 @@ cookie_t xcb_copy_area(void* c, uint32_t src, uint32_t dst, uint32_t gc, int16_t
                        uint16_t height) {
     typedef cookie_t (*real_t)(void*, uint32_t, uint32_t, uint32_t, int16_t, int16_t, int16_t,
                                int16_t, uint16_t, uint16_t);
-    real_t real = (real_t)real_function("libxcb.so.1", "xcb_copy_area");
+    static real_t real = NULL;
+    if (!real)
+        real = (real_t)real_function("libxcb.so.1", "xcb_copy_area");
     cookie_t cookie = real(c, src, dst, gc, src_x, src_y, dst_x, dst_y, width, height);
     note_first_paint();
     return cookie;

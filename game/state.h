@@ -12,6 +12,7 @@
 struct TowerTop {
     std::int32_t size = 0;
     std::int32_t y = 0;
+    bool operator==(const TowerTop&) const = default;
 };
 
 inline constexpr int maxDisks = 13;
@@ -61,6 +62,8 @@ struct GameState {
     int seconds = 0;
     std::uint32_t startTick = 0;
     std::string elapsedText;
+
+    bool operator==(const GameState&) const = default;
 };
 
 extern GameState game;

@@ -9,6 +9,7 @@
 
 #include "game/state.h"
 #include "support/fixture.h"
+#include "support/picture.h"
 #include "support/test_main.h"
 #include "support/tower_check.h"
 
@@ -276,29 +277,13 @@ void MousePlayTest::outsideColumnsChangeNothing() {
     game.dstCol = -1;
     const GameState before = game;
     f.beeps.kinds.clear();
-    const std::vector<Color> picture = [&] {
-        std::vector<Color> p;
-        for (int y = 0; y < 410; ++y)
-            for (int px = 0; px < 510; ++px)
-                p.push_back(f->canvas.Pixel(px, y));
-        return p;
-    }();
+    const std::vector<Color> picture = pixelsOf(f->canvas);
 
     f->FormMouseDown(static_cast<TMouseButton>(button), x, 178);
 
     QVERIFY(f.beeps.kinds.empty());
-    QCOMPARE(game.readyToPick, before.readyToPick);
-    QCOMPARE(game.srcCol, before.srcCol);
-    QCOMPARE(game.dstCol, -1);
-    QCOMPARE(game.clickY, -1);
-    QCOMPARE(game.curDisk, before.curDisk);
-    QVERIFY(std::memcmp(game.tops, before.tops, sizeof game.tops) == 0);
-    QVERIFY(std::memcmp(game.counts, before.counts, sizeof game.counts) == 0);
-    QVERIFY(std::memcmp(game.stacks, before.stacks, sizeof game.stacks) == 0);
-    std::size_t i = 0;
-    for (int y = 0; y < 410; ++y)
-        for (int px = 0; px < 510; ++px)
-            QCOMPARE(f->canvas.Pixel(px, y), picture[i++]);
+    QVERIFY(game == before);
+    QVERIFY(pixelsOf(f->canvas) == picture);
 }
 
 void MousePlayTest::randomPresses_data() {

@@ -6,12 +6,12 @@
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/test_main.h"
+#include "support/tower_check.h"
 
 #include <QObject>
 #include <QString>
 #include <QTest>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -42,26 +42,6 @@ QString changedOutside(const Canvas& canvas, const std::vector<Color>& before,
                 return QString("(%1, %2) changed").arg(x).arg(y);
         }
     return {};
-}
-
-struct Towers {
-    TowerTop tops[4];
-    int counts[4];
-    int stacks[maxDisks + 1][4];
-};
-
-Towers towers() {
-    Towers t;
-    std::memcpy(t.tops, game.tops, sizeof t.tops);
-    std::memcpy(t.counts, game.counts, sizeof t.counts);
-    std::memcpy(t.stacks, game.stacks, sizeof t.stacks);
-    return t;
-}
-
-bool operator==(const Towers& a, const Towers& b) {
-    return std::memcmp(a.tops, b.tops, sizeof a.tops) == 0 &&
-           std::memcmp(a.counts, b.counts, sizeof a.counts) == 0 &&
-           std::memcmp(a.stacks, b.stacks, sizeof a.stacks) == 0;
 }
 
 // A fresh game with the given disk count and its start picture drawn.
@@ -164,7 +144,7 @@ void MovesTest::backOnItsOwnTower() {
     startPicture(f, "7");
     if (tower != 1)
         f->Move(1, tower);
-    const Towers start = towers();
+    const GameState start = game;
     const std::vector<Color> before = pixelsOf(f->canvas);
     f.beeps.kinds.clear();
     const int x = slot.x1 + 3;
@@ -178,7 +158,7 @@ void MovesTest::backOnItsOwnTower() {
     QVERIFY(game.readyToPick);
     QVERIFY(f.beeps.kinds ==
             (std::vector<unsigned>{MB_ICONASTERISK, MB_ICONASTERISK, MB_ICONEXCLAMATION}));
-    QVERIFY(towers() == start);
+    QVERIFY(sameTowers(game, start));
     QCOMPARE(game.curDisk, 1);
     QVERIFY(pixelsOf(f->canvas) == before);
 }
@@ -199,13 +179,13 @@ void MovesTest::fromEmptyTowerDoesNothing() {
     GameFixture f(false);
     startPicture(f, "7");
     f->Move(1, 1);
-    const Towers start = towers();
+    const GameState start = game;
     const std::vector<Color> before = pixelsOf(f->canvas);
     f.beeps.kinds.clear();
 
     f->Move(from, to);
 
-    QVERIFY(towers() == start);
+    QVERIFY(sameTowers(game, start));
     QCOMPARE(game.curDisk, 1);
     QVERIFY(pixelsOf(f->canvas) == before);
     QVERIFY(f.beeps.kinds.empty());

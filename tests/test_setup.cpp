@@ -15,28 +15,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstring>
-
-namespace {
-
-bool sameGame(const GameState& a, const GameState& b) {
-    // The struct holds only integers and a string; compare field by field
-    // through the parts that a set-up writes.
-    return a.fieldWidth == b.fieldWidth && a.fieldHeight == b.fieldHeight &&
-           a.bandHeight == b.bandHeight && a.colWidth == b.colWidth &&
-           a.diskHeight == b.diskHeight && a.diskUnit == b.diskUnit && a.dan == b.dan &&
-           a.stackTop == b.stackTop && std::memcmp(a.tops, b.tops, sizeof a.tops) == 0 &&
-           std::memcmp(a.counts, b.counts, sizeof a.counts) == 0 &&
-           std::memcmp(a.stacks, b.stacks, sizeof a.stacks) == 0 && a.curDisk == b.curDisk &&
-           a.readyToPick == b.readyToPick && a.redrawDue == b.redrawDue && a.srcCol == b.srcCol &&
-           a.delayCount == b.delayCount && a.moonX == b.moonX && a.moonPrevX == b.moonPrevX &&
-           a.moonStep == b.moonStep && a.moonDiv == b.moonDiv && a.moonColor == b.moonColor &&
-           a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds &&
-           a.startTick == b.startTick;
-}
-
-} // namespace
-
 class SetupTest : public QObject {
     Q_OBJECT
 
@@ -156,6 +134,9 @@ void SetupTest::badTextChangesNothing() {
     QFETCH(bool, inTowerBox);
     QFETCH(QString, text);
     GameFixture f;
+    // Only the test's own steps may change the game while the box is open.
+    f->MTimer.timer()->stop();
+    f->PTimer.timer()->stop();
     f->edtTower.SetText("13");
     f->FormCreate();
     f->MTimerTimer();
@@ -178,7 +159,7 @@ void SetupTest::badTextChangesNothing() {
     QCOMPARE(box.buttons, int(QMessageBox::Ok));
     QCOMPARE(box.text, QString("'%1' は整数ではありません.").arg(text));
 
-    QVERIFY(sameGame(game, before));
+    QVERIFY(game == before);
     QCOMPARE(f.win().pos(), place);
     QCOMPARE(f.win().size(), size);
     QCOMPARE(f->pnlMain.widget()->geometry(), panel);

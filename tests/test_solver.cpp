@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -125,39 +124,6 @@ QString notAllOnTowerThree(const Canvas& canvas) {
         }
     }
     return {};
-}
-
-// The game's variables that the solver and mouse play touch.
-struct Play {
-    TowerTop tops[4];
-    int counts[4];
-    int stacks[maxDisks + 1][4];
-    int curDisk, srcCol, dstCol, clickY, delayCount;
-    bool readyToPick, redrawDue;
-};
-
-Play play() {
-    Play p;
-    std::memcpy(p.tops, game.tops, sizeof p.tops);
-    std::memcpy(p.counts, game.counts, sizeof p.counts);
-    std::memcpy(p.stacks, game.stacks, sizeof p.stacks);
-    p.curDisk = game.curDisk;
-    p.srcCol = game.srcCol;
-    p.dstCol = game.dstCol;
-    p.clickY = game.clickY;
-    p.delayCount = game.delayCount;
-    p.readyToPick = game.readyToPick;
-    p.redrawDue = game.redrawDue;
-    return p;
-}
-
-bool operator==(const Play& a, const Play& b) {
-    return std::memcmp(a.tops, b.tops, sizeof a.tops) == 0 &&
-           std::memcmp(a.counts, b.counts, sizeof a.counts) == 0 &&
-           std::memcmp(a.stacks, b.stacks, sizeof a.stacks) == 0 && a.curDisk == b.curDisk &&
-           a.srcCol == b.srcCol && a.dstCol == b.dstCol && a.clickY == b.clickY &&
-           a.delayCount == b.delayCount && a.readyToPick == b.readyToPick &&
-           a.redrawDue == b.redrawDue;
 }
 
 // Moves disk 1 to tower 2, disk 2 to tower 3 and disk 1 onto it, then picks
@@ -318,7 +284,7 @@ void SolverTest::badDelayTextChangesNothing() {
     startGame(f, "7", "5");
     playByHand(f.win());
     QVERIFY(!game.readyToPick);
-    const Play before = play();
+    const GameState before = game;
     const std::vector<Color> picture = pixelsOf(f->canvas);
     f->edtDelay.SetText(text.toStdString());
     f.beeps.kinds.clear();
@@ -334,7 +300,7 @@ void SolverTest::badDelayTextChangesNothing() {
     QCOMPARE(box.title, QString("tavik"));
     QCOMPARE(box.icon, int(QMessageBox::Critical));
     QCOMPARE(box.text, QString("'%1' は整数ではありません.").arg(text));
-    QVERIFY(play() == before);
+    QVERIFY(game == before);
     QVERIFY(pixelsOf(f->canvas) == picture);
     QVERIFY(f.beeps.kinds.empty());
 }

@@ -2,6 +2,9 @@
 
 #include "game/state.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 int centre(int t) {
@@ -103,4 +106,11 @@ QString pictureFault(const Canvas& canvas, HeldDisk held) {
         }
     }
     return {};
+}
+
+bool sameTowers(const GameState& a, const GameState& b) {
+    return std::equal(std::begin(a.tops), std::end(a.tops), std::begin(b.tops)) &&
+           std::equal(std::begin(a.counts), std::end(a.counts), std::begin(b.counts)) &&
+           std::equal(&a.stacks[0][0], &a.stacks[0][0] + sizeof a.stacks / sizeof(int),
+                      &b.stacks[0][0]);
 }

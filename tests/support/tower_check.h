@@ -3,6 +3,7 @@
 // towers. Each returns a description of the first fault found, or an empty
 // text when all is well.
 
+#include "game/state.h"
 #include "shell/canvas.h"
 
 #include <QString>
@@ -23,3 +24,7 @@ enum class HeldDisk { Red, RedOrSilver };
 // have it, edged in navy, with no disk colour beside it or where a tower has
 // none.
 QString pictureFault(const Canvas& canvas, HeldDisk held = HeldDisk::Red);
+
+// Whether two snapshots of the game hold the same towers: tops, counts and
+// stacks.
+bool sameTowers(const GameState& a, const GameState& b);
