@@ -1,5 +1,7 @@
 #include "shell/fonts.h"
 
+#include <QApplication>
+
 void installFontSubstitutes() {
     QFont::insertSubstitution(QString::fromUtf8(faceJsMincho), "IPAMincho");
     QFont::insertSubstitution(QString::fromUtf8(faceMsMincho), "IPAMincho");
@@ -7,12 +9,23 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QString::fromUtf8(faceJsGothic), "IPAGothic");
     QFont::insertSubstitution(QString::fromUtf8(faceMsPGothic), "IPAPGothic");
     QFont::insertSubstitution(QString::fromUtf8(faceSystem), "DejaVu Sans");
+    // The error box speaks Japanese, and a new edit box lays out its text in
+    // the application's font before it gets its own: the proportional Gothic
+    // face, at the desktop's size, serves both without loading another face.
+    QFont appFont = QApplication::font();
+    appFont.setFamily(QString::fromUtf8(faceMsPGothic));
+    appFont.setHintingPreference(QFont::PreferFullHinting);
+    QApplication::setFont(appFont);
 }
 
+// The IPA faces carry their own hinting, which draws the panel's small text
+// sharp. The automatic hinter would instead read some eighty sample glyphs of
+// every face it meets: megabytes of font pages and a slower start.
 QFont pixelFont(const char* face, int pixelSize, bool bold) {
     QFont font(QString::fromUtf8(face));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
