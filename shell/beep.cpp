@@ -3,18 +3,13 @@
 // the next one comes is replaced by it.
 
 #include "shell/platform.h"
-
-#include <alsa/asoundlib.h>
-#include <canberra.h>
+#include "shell/sound_library.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace {
-
-// ALSA reports a missing sound device on stderr; the game stays quiet.
-void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 class DesktopSounds final : public BeepSink {
   public:
@@ -40,10 +35,7 @@ class DesktopSounds final : public BeepSink {
 
   private:
     void run() {
-        snd_lib_error_set_handler(silentAlsa);
-        ca_context* context = nullptr;
-        if (ca_context_create(&context) != CA_SUCCESS)
-            context = nullptr;
+        SoundLibrary sounds;
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || pending_ != 0; });
@@ -52,15 +44,9 @@ class DesktopSounds final : public BeepSink {
             const unsigned kind = pending_;
             pending_ = 0;
             lock.unlock();
-            if (context) {
-                const char* id =
-                    kind == MB_ICONEXCLAMATION ? "dialog-warning" : "dialog-information";
-                ca_context_play(context, 0, CA_PROP_EVENT_ID, id, nullptr);
-            }
+            sounds.Play(kind == MB_ICONEXCLAMATION ? "dialog-warning" : "dialog-information");
             lock.lock();
         }
-        if (context)
-            ca_context_destroy(context);
     }
 
     std::mutex mutex_;

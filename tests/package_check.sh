@@ -13,7 +13,7 @@ info=$(dpkg-deb --info "$deb")
 contents=$(dpkg-deb --contents "$deb")
 echo "$info" | grep -q '^ Package: tavik$' || fail "Package field"
 echo "$info" | grep -q '^ Section: games$' || fail "Section field"
-for dep in libqt6widgets6 libcanberra0 qt6-qpa-plugins fonts-ipafont-mincho \
+for dep in libqt6widgets6 libcanberra0 libasound2 qt6-qpa-plugins fonts-ipafont-mincho \
     fonts-ipafont-gothic sound-theme-freedesktop; do
     echo "$info" | grep '^ Depends:' | grep -q "$dep" || fail "Depends lacks $dep"
 done
