@@ -51,6 +51,11 @@ void Canvas::Resize(int width, int height) {
     height = std::max(height, 0);
     if (width == width_ && height == height_)
         return;
+    if (Blank()) {
+        width_ = width;
+        height_ = height;
+        return;
+    }
     std::vector<std::uint32_t> grown(static_cast<std::size_t>(width) * height, toWord(clNavy));
     const int keepW = std::min(width, width_);
     const int keepH = std::min(height, height_);
@@ -60,6 +65,11 @@ void Canvas::Resize(int width, int height) {
     pixels_ = std::move(grown);
     width_ = width;
     height_ = height;
+}
+
+void Canvas::materialize() {
+    if (Blank())
+        pixels_.assign(static_cast<std::size_t>(width_) * height_, toWord(clNavy));
 }
 
 void Canvas::SetPenColor(Color color) {
@@ -92,6 +102,7 @@ void Canvas::fillSpan(int y, int x1, int x2, std::uint32_t word) {
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
+    materialize();
     fillSpan(y1, x1, x2, penWord_);
     fillSpan(y2 - 1, x1, x2, penWord_);
     for (int y = std::max(y1 + 1, 0), end = std::min(y2 - 1, height_); y < end; ++y) {
@@ -105,6 +116,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
+    materialize();
     const int w = x2 - x1;
     const int h = y2 - y1;
     // A pixel is outline when a neighbour above, below or beside it lies
@@ -129,12 +141,13 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
+    materialize();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = toWord(color);
     damage(x, y, x + 1, y + 1);
 }
 
 Color Canvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || Blank())
         return clNavy;
     return fromWord(pixels_[static_cast<std::size_t>(y) * width_ + x]);
 }

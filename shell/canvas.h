@@ -19,6 +19,8 @@ class Canvas {
     };
 
     // Keeps the picture where old and new sizes overlap; new area is navy.
+    // Until the first drawing the picture is all navy and takes no memory, so
+    // a window that is made and sized at start-up fills nothing.
     void Resize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -41,7 +43,10 @@ class Canvas {
     // Shows what changed now, without waiting for the event loop.
     void Flush();
 
-    // For the window: the picture as 0xFFRRGGBB words, row by row.
+    // True until the first drawing: the whole picture is navy.
+    bool Blank() const { return pixels_.empty(); }
+    // For the window: the picture as 0xFFRRGGBB words, row by row; null while
+    // it is blank.
     const std::uint32_t* Bits() const { return pixels_.data(); }
     Box TakeDamage();
     // onDamage runs when the first change after a TakeDamage is drawn;
@@ -49,6 +54,8 @@ class Canvas {
     void SetListeners(std::function<void()> onDamage, std::function<void()> onFlush);
 
   private:
+    // Gives a blank picture its navy pixels, before the first drawing.
+    void materialize();
     void fillSpan(int y, int x1, int x2, std::uint32_t word);
     void damage(int x1, int y1, int x2, int y2);
 

@@ -3,14 +3,20 @@
 
 #include "shell/thanoi.h"
 
+#include "shell/qt_color.h"
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
 void Thanoi::paintEvent(QPaintEvent* e) {
+    QPainter painter(this);
+    if (canvas.Blank()) {
+        painter.fillRect(e->rect(), toQColor(clNavy));
+        return;
+    }
     const QImage picture(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
                          canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
-    QPainter painter(this);
     // On a high-density screen the picture is scaled up pixel by pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(e->rect(), picture, e->rect());

@@ -6,6 +6,8 @@
 #include "support/test_main.h"
 
 #include <QObject>
+#include <QSize>
+#include <QString>
 #include <QTest>
 
 namespace {
@@ -41,6 +43,8 @@ class CanvasTest : public QObject {
     void smallDiscs();
     void pixelsAndColours();
     void growingKeepsThePicture();
+    void blankUntilTheFirstDrawing_data();
+    void blankUntilTheFirstDrawing();
     void damageAndFlush();
 };
 
@@ -177,6 +181,43 @@ void CanvasTest::growingKeepsThePicture() {
     QCOMPARE(c.Pixel(59, 49), Color(0x800000));
     c.Resize(20, 10);
     QCOMPARE(c.Pixel(19, 9), ground);
+}
+
+void CanvasTest::blankUntilTheFirstDrawing_data() {
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QSize>("resizedTo");
+    QTest::newRow("a pixel, grown") << "pixel" << QSize(60, 50);
+    QTest::newRow("a rectangle, shrunk") << "rectangle" << QSize(20, 10);
+    QTest::newRow("an ellipse, same size") << "ellipse" << QSize(40, 30);
+}
+
+// A new canvas is navy, through any resizing, until the first drawing; then
+// it has the drawing on navy at its last size.
+void CanvasTest::blankUntilTheFirstDrawing() {
+    QFETCH(QString, drawing);
+    QFETCH(QSize, resizedTo);
+    Canvas c;
+    c.Resize(40, 30);
+    c.Resize(resizedTo.width(), resizedTo.height());
+    const int w = resizedTo.width();
+    const int h = resizedTo.height();
+    QVERIFY(c.Blank());
+    QCOMPARE(c.Pixel(w - 1, h - 1), clNavy);
+    c.SetPenColor(pen);
+    c.SetBrushColor(pen);
+    if (drawing == "pixel")
+        c.SetPixel(w - 1, h - 1, pen);
+    else if (drawing == "rectangle")
+        c.Rectangle(w - 1, h - 1, w + 5, h + 5);
+    else
+        c.Ellipse(w - 1, h - 1, w, h);
+    QVERIFY(!c.Blank());
+    QCOMPARE(c.Width(), w);
+    QCOMPARE(c.Height(), h);
+    QCOMPARE(c.Pixel(w - 1, h - 1), pen);
+    QCOMPARE(c.Bits()[static_cast<std::size_t>(w) * h - 1], 0xFFFF0000u);
+    QCOMPARE(c.Pixel(0, 0), clNavy);
+    QCOMPARE(c.Pixel(w - 2, h - 1), clNavy);
 }
 
 // The window learns once that something changed, and then takes the union

@@ -7,6 +7,8 @@
 #include "support/picture.h"
 #include "support/test_main.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -67,6 +69,7 @@ class SceneTest : public QObject {
     void enlargedWindowIsClearedWhole();
     void tickRedrawsOnlyWhenDue_data();
     void tickRedrawsOnlyWhenDue();
+    void shownNavyUntilTheFirstTick();
 };
 
 // Every run must show the same first sky, so nothing may seed the generator
@@ -193,6 +196,19 @@ void SceneTest::tickRedrawsOnlyWhenDue() {
     QCOMPARE(f->canvas.Pixel(85, 186) == clSilver, due);
     QCOMPARE(f->canvas.Pixel(425, 282) == clSilver, !due);
     QCOMPARE(game.moonStep, 2);
+}
+
+// The window shows plain navy from its first paint until the first tick
+// draws the scene, which it then shows.
+void SceneTest::shownNavyUntilTheFirstTick() {
+    GameFixture f;
+    const QImage before = f->grab().toImage();
+    QCOMPARE(before.pixelColor(250, 300), QColor(0, 0, 128));
+    QCOMPARE(before.pixelColor(509, 0), QColor(0, 0, 128));
+    f->MTimerTimer();
+    const QImage after = f->grab().toImage();
+    QCOMPARE(after.pixelColor(250, 300), QColor(128, 128, 128));
+    QCOMPARE(after.pixelColor(85, 186), QColor(192, 192, 192));
 }
 
 TAVIK_TEST_MAIN(SceneTest)
