@@ -1,6 +1,7 @@
 /* Loaded into a Qt program with LD_PRELOAD by whole_program.sh: notes the
  * wall-clock time at which the program first sends a picture to the X
- * server, its first paint on screen, into the file PAINT_PROBE_FILE. */
+ * server, its first paint on screen, into the file PAINT_PROBE_FILE, and
+ * then ends the program, so that nothing else runs while a start is timed. */
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -8,6 +9,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 typedef struct {
     unsigned int sequence;
@@ -37,6 +39,7 @@ static void note_first_paint(void) {
         fprintf(out, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_usec * 1000LL);
         fclose(out);
     }
+    _exit(0);
 }
 
 cookie_t xcb_shm_put_image(void* c, uint32_t drawable, uint32_t gc, uint16_t total_width,

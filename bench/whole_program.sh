@@ -20,19 +20,12 @@ export XDG_RUNTIME_DIR="$work"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Milliseconds from launch to the first picture sent to the X server.
+# Milliseconds from launch to the first picture sent to the X server; the
+# probe ends the program there, so the start is timed with nothing polling.
 startup_ms() {
     rm -f "$work/paint"
     start=$(date +%s%N)
-    PAINT_PROBE_FILE="$work/paint" LD_PRELOAD="$probe" "$@" >/dev/null 2>&1 &
-    pid=$!
-    n=0
-    while [ ! -s "$work/paint" ] && [ $n -lt 1000 ]; do
-        sleep 0.01
-        n=$((n + 1))
-    done
-    kill $pid 2>/dev/null || true
-    wait $pid 2>/dev/null || true
+    PAINT_PROBE_FILE="$work/paint" LD_PRELOAD="$probe" timeout 10 "$@" >/dev/null 2>&1 || true
     echo $((($(cat "$work/paint") - start) / 1000)) | awk '{ printf "%.1f\n", $1 / 1000 }'
 }
 
