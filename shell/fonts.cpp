@@ -13,16 +13,18 @@ void installFontSubstitutes() {
     // the application's font before it gets its own: the proportional Gothic
     // face, at the desktop's size, serves both without loading another face.
     QFont appFont = QApplication::font();
-    appFont.setFamily(QString::fromUtf8(faceMsPGothic));
+    appFont.setFamily(QFont::substitute(QString::fromUtf8(faceMsPGothic)));
     appFont.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(appFont);
 }
 
-// The IPA faces carry their own hinting, which draws the panel's small text
-// sharp. The automatic hinter would instead read some eighty sample glyphs of
-// every face it meets: megabytes of font pages and a slower start.
+// The font is asked for by the installed face's name: asked for by a designed
+// name, which no installed font has, the font database would first search the
+// whole system for a near match. The IPA faces carry their own hinting, which
+// draws the panel's small text sharp. The automatic hinter would instead read some eighty sample
+// glyphs of every face it meets: megabytes of font pages and a slower start.
 QFont pixelFont(const char* face, int pixelSize, bool bold) {
-    QFont font(QString::fromUtf8(face));
+    QFont font(QFont::substitute(QString::fromUtf8(face)));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
