@@ -1,6 +1,8 @@
 // The floor for whole-program figures: a bare Qt window of the game's size.
 // "floor_window paint" quits after its first paint; "floor_window idle"
-// runs with two one-second timers, as the game does, until it is stopped.
+// runs with two one-second timers, as the game does, until it is stopped;
+// "floor_window repaint" also repaints a clock-sized box at every tick, the
+// least a window that shows a running clock must do.
 
 #include <QApplication>
 #include <QPainter>
@@ -13,9 +15,7 @@ namespace {
 
 class BareWindow : public QWidget {
   public:
-    explicit BareWindow(bool quitAfterPaint) : quitAfterPaint_(quitAfterPaint) {
-        resize(510, 410);
-    }
+    explicit BareWindow(bool quitAfterPaint) : quitAfterPaint_(quitAfterPaint) { resize(510, 410); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -33,6 +33,7 @@ class BareWindow : public QWidget {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool quitAfterPaint = argc > 1 && std::strcmp(argv[1], "paint") == 0;
+    const bool repaint = argc > 1 && std::strcmp(argv[1], "repaint") == 0;
     BareWindow window(quitAfterPaint);
     int ticks = 0;
     QTimer first, second;
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
         QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer->start();
     }
+    if (repaint)
+        QObject::connect(&first, &QTimer::timeout, &window,
+                         [&window] { window.update(12, 316, 78, 20); });
     window.show();
     return QApplication::exec();
 }

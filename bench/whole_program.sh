@@ -42,13 +42,25 @@ peak_kib() {
 # CPU seconds (user + system) used by a running process over the idle time.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
+# Starts are short and vary from run to run: three times as many of them,
+# taking turns at going first.
+start_runs=$((3 * runs))
+for i in $(seq "$start_runs"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        startup_ms "$tavik" >>"$work/start.tavik"
+        startup_ms "$floor" paint >>"$work/start.floor"
+    else
+        startup_ms "$floor" paint >>"$work/start.floor"
+        startup_ms "$tavik" >>"$work/start.tavik"
+    fi
+done
 for i in $(seq "$runs"); do
-    startup_ms "$tavik" >>"$work/start.tavik"
-    startup_ms "$floor" paint >>"$work/start.floor"
     peak_kib "$tavik" >>"$work/mem.tavik"
     peak_kib "$floor" idle >>"$work/mem.floor"
 done
 
+# Idle CPU of tavik, of the floor, and of the floor repainting a clock-sized
+# box every second: the least that showing a running clock costs.
 idle_runs=$(( runs < 3 ? runs : 3 ))
 hz=$(getconf CLK_TCK)
 for i in $(seq "$idle_runs"); do
@@ -56,27 +68,35 @@ for i in $(seq "$idle_runs"); do
     a=$!
     "$floor" idle >/dev/null 2>&1 &
     b=$!
+    "$floor" repaint >/dev/null 2>&1 &
+    c=$!
     sleep 2
     a0=$(cpu_ticks $a)
     b0=$(cpu_ticks $b)
+    c0=$(cpu_ticks $c)
     sleep "$idle"
     a1=$(cpu_ticks $a)
     b1=$(cpu_ticks $b)
-    kill $a $b
-    wait $a $b 2>/dev/null || true
+    c1=$(cpu_ticks $c)
+    kill $a $b $c
+    wait $a $b $c 2>/dev/null || true
     echo "$a0 $a1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.tavik"
     echo "$b0 $b1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.floor"
+    echo "$c0 $c1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.repaint"
 done
+cp "$work/cpu.tavik" "$work/cpu_clock.tavik"
+cp "$work/cpu.repaint" "$work/cpu_clock.floor"
 
 row() {
     t=$(median <"$work/$2.tavik")
     f=$(median <"$work/$2.floor")
     echo "$1|$t|$f|$3" | awk -F'|' '{ ratio = ($3 > 0) ? sprintf("%.2f", $2 / $3) : "n/a"
-        printf "| %-34s | %10s | %10s | %6s | %s |\n", $1, $2, $3, ratio, $4 }'
+        printf "| %-44s | %10s | %10s | %6s | %-5s |\n", $1, $2, $3, ratio, $4 }'
 }
-echo "Whole program, medians ($runs runs; idle CPU: $idle_runs runs of $idle s), under Xvfb:"
-echo "| figure                             |      tavik |      floor |  ratio | goal  |"
-echo "|------------------------------------|------------|------------|--------|-------|"
+echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_runs idle runs of $idle s), under Xvfb:"
+echo "| figure                                       |      tavik |      floor |  ratio | goal  |"
+echo "|----------------------------------------------|------------|------------|--------|-------|"
 row "start-up to first paint (ms)" start "1.3x"
 row "peak memory (KiB)" mem "1.5x"
 row "CPU in ${idle} s idle (s)" cpu "2x"
+row "CPU in ${idle} s idle, floor repainting a box (s)" cpu_clock "-"
