@@ -3,6 +3,7 @@
 // program, in a child process, and watches it end.
 
 #include "shell/fonts.h"
+#include "shell/platform.h"
 #include "shell/thanoi.h"
 
 #include <QApplication>
@@ -29,7 +30,11 @@ int runAsProgram(const QByteArray& how) {
     std::puts("shown");
     std::fflush(stdout);
     QTimer::singleShot(0, &window, [&window, how] {
-        if (how == "button")
+        // A refused move's sound, still being played or its library still
+        // being opened, must not hold up the end.
+        if (how == "button after a beep")
+            MessageBeep(MB_ICONEXCLAMATION);
+        if (how.startsWith("button"))
             QTest::mouseClick(window.btnExit, Qt::LeftButton);
         else
             window.close();
@@ -53,6 +58,7 @@ class ExitTest : public QObject {
 void ExitTest::endsWithCodeZero_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("the quit button") << "button";
+    QTest::newRow("the quit button after a beep") << "button after a beep";
     QTest::newRow("closed from the frame") << "frame";
 }
 
