@@ -21,8 +21,8 @@ void installFontSubstitutes() {
 // The font is asked for by the installed face's name: asked for by a designed
 // name, which no installed font has, the font database would first search the
 // whole system for a near match. The IPA faces carry their own hinting, which
-// draws the panel's small text sharp. The automatic hinter would instead read some eighty sample
-// glyphs of every face it meets: megabytes of font pages and a slower start.
+// draws the panel's small text sharp; the automatic hinter would instead read
+// some eighty sample glyphs of every face it meets, megabytes of font pages.
 QFont pixelFont(const char* face, int pixelSize, bool bold) {
     QFont font(QFont::substitute(QString::fromUtf8(face)));
     font.setPixelSize(pixelSize);

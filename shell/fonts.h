@@ -4,8 +4,9 @@
 
 #include <QFont>
 
-// Maps the designed face names to the installed fonts. Call once, after the
-// application object exists and before any control is made.
+// Maps the designed face names to the installed fonts and sets the
+// application's own font. Call once, after the application object exists and
+// before any control is made.
 void installFontSubstitutes();
 
 // A font of a designed face, its character height in pixels.
