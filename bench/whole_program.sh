@@ -84,19 +84,18 @@ for i in $(seq "$idle_runs"); do
     echo "$b0 $b1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.floor"
     echo "$c0 $c1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.repaint"
 done
-cp "$work/cpu.tavik" "$work/cpu_clock.tavik"
-cp "$work/cpu.repaint" "$work/cpu_clock.floor"
 
+# A table row: label, tavik's figures, the floor's figures, goal.
 row() {
-    t=$(median <"$work/$2.tavik")
-    f=$(median <"$work/$2.floor")
-    echo "$1|$t|$f|$3" | awk -F'|' '{ ratio = ($3 > 0) ? sprintf("%.2f", $2 / $3) : "n/a"
+    t=$(median <"$work/$2")
+    f=$(median <"$work/$3")
+    echo "$1|$t|$f|$4" | awk -F'|' '{ ratio = ($3 > 0) ? sprintf("%.2f", $2 / $3) : "n/a"
         printf "| %-44s | %10s | %10s | %6s | %-5s |\n", $1, $2, $3, ratio, $4 }'
 }
 echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_runs idle runs of $idle s), under Xvfb:"
 echo "| figure                                       |      tavik |      floor |  ratio | goal  |"
 echo "|----------------------------------------------|------------|------------|--------|-------|"
-row "start-up to first paint (ms)" start "1.3x"
-row "peak memory (KiB)" mem "1.5x"
-row "CPU in ${idle} s idle (s)" cpu "2x"
-row "CPU in ${idle} s idle, floor repainting a box (s)" cpu_clock "-"
+row "start-up to first paint (ms)" start.tavik start.floor "1.3x"
+row "peak memory (KiB)" mem.tavik mem.floor "1.5x"
+row "CPU in ${idle} s idle (s)" cpu.tavik cpu.floor "2x"
+row "CPU in ${idle} s idle, floor repainting a box (s)" cpu.tavik cpu.repaint "-"

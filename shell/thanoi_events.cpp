@@ -25,21 +25,20 @@ void Thanoi::dispatch(const std::function<void()>& handler) {
 }
 
 void Thanoi::wireEvents() {
-    connect(btnAuto, &QPushButton::clicked, this, [this] { dispatch([this] { btnAutoClick(); }); });
-    connect(btnExit, &QPushButton::clicked, this, [this] { dispatch([this] { btnExitClick(); }); });
-    connect(BBReset, &QPushButton::clicked, this, [this] { dispatch([this] { BBResetClick(); }); });
-    connect(SpnBtnDan, &SpinButton::downClick, this,
-            [this] { dispatch([this] { SpnBtnDanDownClick(); }); });
-    connect(SpnBtnDan, &SpinButton::upClick, this,
-            [this] { dispatch([this] { SpnBtnDanUpClick(); }); });
-    connect(SpnBtnDelay, &SpinButton::downClick, this,
-            [this] { dispatch([this] { SpnBtnDelayDownClick(); }); });
-    connect(SpnBtnDelay, &SpinButton::upClick, this,
-            [this] { dispatch([this] { SpnBtnDelayUpClick(); }); });
-    connect(MTimer.timer(), &QTimer::timeout, this,
-            [this] { dispatch([this] { MTimerTimer(); }); });
-    connect(PTimer.timer(), &QTimer::timeout, this,
-            [this] { dispatch([this] { PTimerTimer(); }); });
+    // Every handler runs through dispatch, which shows a conversion error.
+    auto route = [this](auto* sender, auto signal, void (Thanoi::*handler)()) {
+        connect(sender, signal, this,
+                [this, handler] { dispatch([this, handler] { (this->*handler)(); }); });
+    };
+    route(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
+    route(btnExit, &QPushButton::clicked, &Thanoi::btnExitClick);
+    route(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
+    route(SpnBtnDan, &SpinButton::downClick, &Thanoi::SpnBtnDanDownClick);
+    route(SpnBtnDan, &SpinButton::upClick, &Thanoi::SpnBtnDanUpClick);
+    route(SpnBtnDelay, &SpinButton::downClick, &Thanoi::SpnBtnDelayDownClick);
+    route(SpnBtnDelay, &SpinButton::upClick, &Thanoi::SpnBtnDelayUpClick);
+    route(MTimer.timer(), &QTimer::timeout, &Thanoi::MTimerTimer);
+    route(PTimer.timer(), &QTimer::timeout, &Thanoi::PTimerTimer);
     edtDelay.widget()->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(btnAuto), static_cast<QWidget*>(btnExit),
                        static_cast<QWidget*>(BBReset), static_cast<QWidget*>(SpnBtnDan),

@@ -16,19 +16,6 @@
 
 namespace {
 
-// The first pixel of b that is not a navy border round an inside of the given
-// colour; empty when they all are.
-QString boxMismatch(const Canvas& canvas, const Box& b, Color inside) {
-    for (int y = b.y1; y < b.y2; ++y)
-        for (int x = b.x1; x < b.x2; ++x) {
-            const bool border = x == b.x1 || x == b.x2 - 1 || y == b.y1 || y == b.y2 - 1;
-            const Color want = border ? clNavy : inside;
-            if (canvas.Pixel(x, y) != want)
-                return QString("(%1, %2) is %3").arg(x).arg(y).arg(canvas.Pixel(x, y), 6, 16);
-        }
-    return {};
-}
-
 // The first pixel outside the given boxes that differs from before.
 QString changedOutside(const Canvas& canvas, const std::vector<Color>& before,
                        const std::vector<Box>& boxes) {

@@ -36,19 +36,6 @@ int count(const Canvas& canvas, const Box& area, Color colour) {
     return n;
 }
 
-// A disk as a rectangle: a navy border and a silver inside. Empty when it
-// matches, otherwise the first pixel that does not.
-QString diskMismatch(const Canvas& canvas, const Box& b) {
-    for (int y = b.y1; y < b.y2; ++y)
-        for (int x = b.x1; x < b.x2; ++x) {
-            const bool border = x == b.x1 || x == b.x2 - 1 || y == b.y1 || y == b.y2 - 1;
-            const Color want = border ? clNavy : clSilver;
-            if (canvas.Pixel(x, y) != want)
-                return QString("(%1, %2) is %3").arg(x).arg(y).arg(canvas.Pixel(x, y), 6, 16);
-        }
-    return {};
-}
-
 void paintWhite(Canvas& canvas) {
     canvas.SetPenColor(clWhite);
     canvas.SetBrushColor(clWhite);
@@ -125,7 +112,7 @@ void SceneTest::picture() {
     const Canvas& canvas = f->canvas;
 
     for (const Box& b : disks) {
-        const QString mismatch = diskMismatch(canvas, b);
+        const QString mismatch = boxMismatch(canvas, b, clSilver);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QVERIFY(canvas.Pixel(b.x1 - 1, b.y1 + 8) != clSilver);
         QVERIFY(canvas.Pixel(b.x2, b.y1 + 8) != clSilver);

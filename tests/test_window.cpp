@@ -24,40 +24,32 @@
 #include <QWindow>
 
 #include <set>
+#include <utility>
 
 namespace {
 
+// A control of the window by its field name.
 QWidget* control(Thanoi& w, const QString& name) {
-    if (name == "edtPT")
-        return w.edtPT.widget();
-    if (name == "edtNT")
-        return w.edtNT.widget();
-    if (name == "edtDelay")
-        return w.edtDelay.widget();
-    if (name == "edtTower")
-        return w.edtTower.widget();
-    if (name == "btnAuto")
-        return w.btnAuto;
-    if (name == "btnExit")
-        return w.btnExit;
-    if (name == "BBReset")
-        return w.BBReset;
-    if (name == "SpnBtnDan")
-        return w.SpnBtnDan;
-    if (name == "SpnBtnDelay")
-        return w.SpnBtnDelay;
-    if (name == "lblKeika")
-        return w.lblKeika;
-    if (name == "lblGenzai")
-        return w.lblGenzai;
-    if (name == "LblSpeed")
-        return w.LblSpeed;
-    if (name == "LblReset")
-        return w.LblReset;
-    if (name == "lblDan")
-        return w.lblDan;
-    if (name == "Label1")
-        return w.Label1;
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"edtPT", w.edtPT.widget()},
+        {"edtNT", w.edtNT.widget()},
+        {"edtDelay", w.edtDelay.widget()},
+        {"edtTower", w.edtTower.widget()},
+        {"btnAuto", w.btnAuto},
+        {"btnExit", w.btnExit},
+        {"BBReset", w.BBReset},
+        {"SpnBtnDan", w.SpnBtnDan},
+        {"SpnBtnDelay", w.SpnBtnDelay},
+        {"lblKeika", w.lblKeika},
+        {"lblGenzai", w.lblGenzai},
+        {"LblSpeed", w.LblSpeed},
+        {"LblReset", w.LblReset},
+        {"lblDan", w.lblDan},
+        {"Label1", w.Label1},
+    };
+    for (const auto& [field, widget] : controls)
+        if (name == QLatin1String(field))
+            return widget;
     return nullptr;
 }
 

@@ -8,3 +8,14 @@ std::vector<Color> pixelsOf(const Canvas& canvas) {
             pixels.push_back(canvas.Pixel(x, y));
     return pixels;
 }
+
+QString boxMismatch(const Canvas& canvas, const Box& b, Color inside) {
+    for (int y = b.y1; y < b.y2; ++y)
+        for (int x = b.x1; x < b.x2; ++x) {
+            const bool border = x == b.x1 || x == b.x2 - 1 || y == b.y1 || y == b.y2 - 1;
+            const Color want = border ? clNavy : inside;
+            if (canvas.Pixel(x, y) != want)
+                return QString("(%1, %2) is %3").arg(x).arg(y).arg(canvas.Pixel(x, y), 6, 16);
+        }
+    return {};
+}

@@ -4,6 +4,7 @@
 #include "shell/canvas.h"
 
 #include <QMetaType>
+#include <QString>
 
 #include <vector>
 
@@ -17,3 +18,7 @@ Q_DECLARE_METATYPE(Box)
 // Every pixel of the canvas, row by row, to compare a picture before and
 // after.
 std::vector<Color> pixelsOf(const Canvas& canvas);
+
+// The first pixel of b that is not a navy border round an inside of the given
+// colour, as a disk's slot is drawn; empty when they all are.
+QString boxMismatch(const Canvas& canvas, const Box& b, Color inside);
