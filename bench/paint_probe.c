@@ -1,7 +1,9 @@
 /* Loaded into a Qt program with LD_PRELOAD by whole_program.sh: notes the
  * wall-clock time at which the program first sends a picture to the X
  * server, its first paint on screen, into the file PAINT_PROBE_FILE, and
- * then ends the program, so that nothing else runs while a start is timed. */
+ * then ends the program, so that nothing else runs while a start is timed.
+ * A picture reaches the window either straight from shared memory or, after
+ * its pixels were sent to a pixmap of the server, by a copy from there. */
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -55,20 +57,6 @@ cookie_t xcb_shm_put_image(void* c, uint32_t drawable, uint32_t gc, uint16_t tot
         real = (real_t)real_function("libxcb-shm.so.0", "xcb_shm_put_image");
     cookie_t cookie = real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width,
                            src_height, dst_x, dst_y, depth, format, send_event, shmseg, offset);
-    note_first_paint();
-    return cookie;
-}
-
-cookie_t xcb_put_image(void* c, uint8_t format, uint32_t drawable, uint32_t gc, uint16_t width,
-                       uint16_t height, int16_t dst_x, int16_t dst_y, uint8_t left_pad,
-                       uint8_t depth, uint32_t data_len, const uint8_t* data) {
-    typedef cookie_t (*real_t)(void*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t,
-                               int16_t, uint8_t, uint8_t, uint32_t, const uint8_t*);
-    static real_t real = NULL;
-    if (!real)
-        real = (real_t)real_function("libxcb.so.1", "xcb_put_image");
-    cookie_t cookie =
-        real(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
     note_first_paint();
     return cookie;
 }
