@@ -15,8 +15,8 @@ PanelFrame::PanelFrame(const QString& caption, QWidget* parent)
 }
 
 void PanelFrame::paintEvent(QPaintEvent* e) {
-    // The clocks repaint every second through the panel; the caption is laid
-    // out and drawn only when its part of the panel is to be painted.
+    // The clocks repaint every second through the panel; the caption and the
+    // bevel are drawn only when their part of the panel is to be painted.
     const QRect caption =
         QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, captionSize_, rect());
     if (e->region().intersects(caption)) {
@@ -25,5 +25,7 @@ void PanelFrame::paintEvent(QPaintEvent* e) {
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignCenter, caption_);
     }
-    QFrame::paintEvent(e);
+    // The bevel lies along the edges; the clocks' boxes lie well inside them.
+    if (!contentsRect().contains(e->region().boundingRect()))
+        QFrame::paintEvent(e);
 }

@@ -4,6 +4,7 @@
 #include "shell/thanoi.h"
 
 #include "shell/fonts.h"
+#include "shell/frame_cache_style.h"
 #include "shell/panel_frame.h"
 #include "shell/pictures.h"
 #include "shell/qt_color.h"
@@ -55,6 +56,10 @@ QLineEdit* makeClockBox(QWidget* panel, QRect place) {
     edit->setMaxLength(100);
     edit->setFocusPolicy(Qt::ClickFocus);
     setColors(edit, QPalette::Base, clBlack, QPalette::Text, clSilver);
+    // The box owns its style, which so outlives every use the box makes of it.
+    auto* style = new FrameCacheStyle;
+    style->setParent(edit);
+    edit->setStyle(style);
     // A time wider than the box (a 12-hour clock with its marker) is shown
     // in a smaller size rather than cut off.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
