@@ -2,9 +2,13 @@
 
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+constexpr std::size_t keptPictures = 8;
+}
 
 void FrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
@@ -13,32 +17,32 @@ void FrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Everything the frame's look depends on: size, state, colours, frame
-    // widths and the pixel ratio of what is painted on; a widget's painter
-    // may paint on another device than the widget, as a picture grabbed at
-    // another ratio.
+    // A widget's painter may paint on another device than the widget, as a
+    // picture grabbed at another pixel ratio; the frame is drawn for that.
     const QPaintEngine* engine = painter->paintEngine();
     const qreal ratio = (engine ? engine->paintDevice() : painter->device())->devicePixelRatio();
-    const QString key = QStringLiteral("tavik-edit-frame-%1x%2-%3-%4-%5-%6-%7-%8")
-                            .arg(frame->rect.width())
-                            .arg(frame->rect.height())
-                            .arg(static_cast<uint>(frame->state))
-                            .arg(frame->palette.cacheKey())
-                            .arg(frame->lineWidth)
-                            .arg(frame->midLineWidth)
-                            .arg(static_cast<uint>(frame->features))
-                            .arg(ratio);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(frame->rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+    const Look look{frame->rect.size(),
+                    frame->state,
+                    frame->palette.cacheKey(),
+                    frame->lineWidth,
+                    frame->midLineWidth,
+                    static_cast<int>(frame->features),
+                    ratio};
+    auto found = std::find_if(pictures_.begin(), pictures_.end(),
+                              [&look](const Picture& picture) { return picture.look == look; });
+    if (found == pictures_.end()) {
+        QPixmap pixmap(frame->rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
         QStyleOptionFrame atOrigin = *frame;
         atOrigin.rect.moveTo(0, 0);
-        QPainter picturePainter(&picture);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &picturePainter, widget);
-        picturePainter.end();
-        QPixmapCache::insert(key, picture);
+        QPainter pixmapPainter(&pixmap);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &pixmapPainter, widget);
+        pixmapPainter.end();
+        if (pictures_.size() == keptPictures)
+            pictures_.pop_back();
+        pictures_.push_front({look, pixmap});
+        found = pictures_.begin();
     }
-    painter->drawPixmap(frame->rect.topLeft(), picture);
+    painter->drawPixmap(frame->rect.topLeft(), found->pixmap);
 }

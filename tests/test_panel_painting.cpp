@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QObject>
-#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QTest>
 
@@ -65,7 +64,6 @@ void PanelPaintingTest::cachedFrameLooksAsDrawn_data() {
 
 void PanelPaintingTest::cachedFrameLooksAsDrawn() {
     QFETCH(Change, change);
-    QPixmapCache::clear();
     QWidget window;
     window.resize(200, 60);
     QLineEdit cached(&window);
