@@ -1,5 +1,6 @@
 #include "shell/frame_cache_style.h"
 
+#include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOption>
@@ -9,6 +10,8 @@
 namespace {
 constexpr std::size_t keptPictures = 8;
 }
+
+FrameCacheStyle::FrameCacheStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 void FrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {

@@ -10,6 +10,8 @@
 
 class FrameCacheStyle : public QProxyStyle {
   public:
+    // Draws as the application's style does.
+    FrameCacheStyle();
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 

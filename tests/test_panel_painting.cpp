@@ -69,7 +69,7 @@ void PanelPaintingTest::cachedFrameLooksAsDrawn() {
     QLineEdit cached(&window);
     QLineEdit drawn(&window);
     FrameCacheStyle cacheStyle;
-    QProxyStyle drawStyle;
+    QProxyStyle drawStyle(QApplication::style()->name());
     cached.setStyle(&cacheStyle);
     drawn.setStyle(&drawStyle);
     makeClockLike(cached);
