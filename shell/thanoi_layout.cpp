@@ -56,7 +56,7 @@ QLineEdit* makeClockBox(QWidget* panel, QRect place) {
     edit->setMaxLength(100);
     edit->setFocusPolicy(Qt::ClickFocus);
     setColors(edit, QPalette::Base, clBlack, QPalette::Text, clSilver);
-    // The box owns its style, which so outlives every use the box makes of it.
+    // The box owns its style, so the style lasts as long as the box.
     auto* style = new FrameCacheStyle;
     style->setParent(edit);
     edit->setStyle(style);

@@ -104,7 +104,6 @@ void PanelPaintingTest::cachedFrameLooksAsDrawn() {
     }
     const QImage fromCache = picture(cached, focus, ratio);
     const QImage asDrawn = picture(drawn, focus, ratio);
-    QCOMPARE(fromCache.size(), asDrawn.size());
     QCOMPARE(fromCache, asDrawn);
 }
 
