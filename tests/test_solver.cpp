@@ -111,15 +111,7 @@ QString notAllOnTowerThree(const Canvas& canvas) {
         const bool edgeRow = y == top || y == top + game.diskHeight - 1;
         for (int x = 0; x < 510; ++x) {
             const Color c = canvas.Pixel(x, y);
-            const int dx = x - cx;
-            bool ok;
-            if (!slotRow || dx < -half || dx >= half)
-                ok = !isDiskColour(c);
-            else if (edgeRow || dx == -half || dx == half - 1)
-                ok = c == clNavy;
-            else
-                ok = c == clSilver;
-            if (!ok)
+            if (!slotPixelFits(c, x - cx, half, slotRow, edgeRow, clSilver))
                 return QString("(%1, %2) is %3").arg(x).arg(y).arg(c, 6, 16, QChar('0'));
         }
     }

@@ -17,6 +17,15 @@ bool isDiskColour(Color c) {
     return c == clSilver || c == clRed;
 }
 
+bool slotPixelFits(Color c, int dx, int half, bool present, bool edgeRow, Color inside,
+                   bool alsoSilver) {
+    if (!present || dx < -half || dx >= half)
+        return !isDiskColour(c);
+    if (edgeRow || dx == -half || dx == half - 1)
+        return c == clNavy;
+    return c == inside || (alsoSilver && c == clSilver);
+}
+
 // The towers' own bookkeeping: tops, counts and stacks agree, every tower is
 // narrower upwards from its floor, every disk is on exactly one tower, and a
 // held disk is the top of its tower. Empty when all of it holds.
@@ -84,16 +93,8 @@ QString pictureFault(const Canvas& canvas, HeldDisk held) {
                 const bool edgeRow = row == y || row == y + game.diskHeight - 1;
                 for (int x = left; x < left + game.colWidth; ++x) {
                     const Color c = canvas.Pixel(x, row);
-                    const int dx = x - centre(t);
-                    bool ok;
-                    if (!present || dx < -half || dx >= half)
-                        ok = !isDiskColour(c);
-                    else if (edgeRow || dx == -half || dx == half - 1)
-                        ok = c == clNavy;
-                    else
-                        ok = c == inside ||
-                             (isHeld && held == HeldDisk::RedOrSilver && c == clSilver);
-                    if (!ok)
+                    if (!slotPixelFits(c, x - centre(t), half, present, edgeRow, inside,
+                                       isHeld && held == HeldDisk::RedOrSilver))
                         return QString("tower %1 level %2 (disk %3): (%4, %5) is %6")
                             .arg(t)
                             .arg(level)

@@ -11,6 +11,13 @@
 // The colours a disk is drawn in: silver, or red while it is held.
 bool isDiskColour(Color c);
 
+// One pixel of a disk's slot, dx columns from the column's centre: with no
+// disk (present false) or beside the disk of half-width half, no disk colour;
+// on the disk's edge (edgeRow, or its first or last column) navy; inside it,
+// the colour inside, or silver too where alsoSilver.
+bool slotPixelFits(Color c, int dx, int half, bool present, bool edgeRow, Color inside,
+                   bool alsoSilver = false);
+
 // The towers' own bookkeeping: tops, counts and stacks agree, every tower is
 // narrower upwards from its floor, every disk is on exactly one tower, and a
 // held disk is the top of its tower.
