@@ -50,6 +50,26 @@ QLineEdit* makeEdit(QWidget* panel, const char* text, QRect place, const QFont& 
 
 constexpr int clockPixelSize = 16;
 
+// Whether text looks the same drawn without the shaper: digits,
+// punctuation, Latin letters and Japanese characters with no combining marks,
+// as in the clocks of most locales. The shaper is most of the work of
+// showing a new time, and the clocks show one every second.
+bool looksAlikeUnshaped(const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    return std::all_of(codePoints.begin(), codePoints.end(), [](uint c) {
+        switch (QChar::script(c)) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 QLineEdit* makeClockBox(QWidget* panel, QRect place) {
     QLineEdit* edit = makeEdit(panel, "", place, pixelFont(faceMsMincho, clockPixelSize));
     edit->setReadOnly(true);
@@ -66,6 +86,9 @@ QLineEdit* makeClockBox(QWidget* panel, QRect place) {
         const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         const int room = edit->width() - 2 * frame - 4;
         QFont font = edit->font();
+        const int strategy = font.styleStrategy() & ~QFont::PreferNoShaping;
+        font.setStyleStrategy(QFont::StyleStrategy(
+            looksAlikeUnshaped(text) ? strategy | QFont::PreferNoShaping : strategy));
         int size = clockPixelSize;
         font.setPixelSize(size);
         while (size > 8 && QFontMetrics(font).horizontalAdvance(text) > room)

@@ -41,6 +41,8 @@ class ClocksTest : public QObject {
     void timeOfDay();
     void fitsClockBox_data();
     void fitsClockBox();
+    void looksAsShapedText_data();
+    void looksAsShapedText();
     void showsSystemTimeOfDay();
 };
 
@@ -174,6 +176,37 @@ void ClocksTest::fitsClockBox() {
         const int width = QFontMetrics(edit->font()).horizontalAdvance(text);
         QVERIFY2(width <= room,
                  qPrintable(QString("%1 px wide, %2 px of room").arg(width).arg(room)));
+    }
+}
+
+void ClocksTest::looksAsShapedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("elapsed") << "00:00:07";
+    QTest::newRow("elapsed 100 hours") << "100:00:00";
+    QTest::newRow("ja_JP time of day") << timeOfDayText(QLocale("ja_JP"), QTime(23, 59, 59));
+    QTest::newRow("12-hour, marker after") << timeOfDayText(QLocale("C"), QTime(23, 59, 59));
+    QTest::newRow("fi_FI separator") << timeOfDayText(QLocale("fi_FI"), QTime(14, 5, 9));
+    QTest::newRow("zh_TW day period") << timeOfDayText(QLocale("zh_TW"), QTime(14, 5, 9));
+    QTest::newRow("Japanese day period") << QString::fromUtf8("午後 11:59:59");
+    QTest::newRow("too wide, shown smaller") << QString::fromUtf8("午後 11:59:59 (JST)");
+    QTest::newRow("Arabic day period")
+        << timeOfDayText(QLocale("ar_EG"), QTime(14, 5, 9)) + QString::fromUtf8(" مساءً");
+    QTest::newRow("combining marks") << QString::fromUtf8("a\u0308 か\u3099 12:00");
+}
+
+// The clock boxes draw most texts without the shaper; each text must look
+// exactly as it does shaped, in either box.
+void ClocksTest::looksAsShapedText() {
+    QFETCH(QString, text);
+    GameFixture f(false);
+    for (QLineEdit* edit : {f->edtNT.widget(), f->edtPT.widget()}) {
+        edit->setText(text);
+        const QImage unshaped = edit->grab().toImage();
+        QFont shaped = edit->font();
+        shaped.setStyleStrategy(
+            QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
+        edit->setFont(shaped);
+        QCOMPARE(edit->grab().toImage(), unshaped);
     }
 }
 
