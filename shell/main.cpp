@@ -7,12 +7,21 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 Thanoi* hanoi = nullptr;
 }
 
 int main(int argc, char** argv) {
+    // Reading the system's font configuration is the longest single step of
+    // a start. It runs on a second core while the application connects to
+    // the display, and is done before the first text is measured.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfiguration.join();
     // The name shows on the task bar and captions the error box; no display
     // name is set, so the window's caption stays exactly its own.
     QApplication::setApplicationName("tavik");
