@@ -80,8 +80,9 @@ QLineEdit* makeClockBox(QWidget* panel, QRect place) {
     auto* style = new FrameCacheStyle;
     style->setParent(edit);
     edit->setStyle(style);
-    // A time wider than the box (a 12-hour clock with its marker) is shown
-    // in a smaller size rather than cut off.
+    // Each new text picks its font: unshaped where that looks the same, and
+    // for a time wider than the box (a 12-hour clock with its marker) a
+    // smaller size rather than cut off.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
         const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         const int room = edit->width() - 2 * frame - 4;
