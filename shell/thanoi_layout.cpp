@@ -52,7 +52,7 @@ constexpr int clockPixelSize = 16;
 
 // Whether text looks the same drawn without the shaper: digits,
 // punctuation, Latin letters and Japanese characters with no combining marks,
-// as in the clocks of most locales. The shaper is most of the work of
+// as in the clocks of most locales. The shaper is a large part of the work of
 // showing a new time, and the clocks show one every second.
 bool looksAlikeUnshaped(const QString& text) {
     const QList<uint> codePoints = text.toUcs4();
