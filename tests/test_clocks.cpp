@@ -201,12 +201,12 @@ void ClocksTest::looksAsShapedText() {
     GameFixture f(false);
     for (QLineEdit* edit : {f->edtNT.widget(), f->edtPT.widget()}) {
         edit->setText(text);
-        const QImage unshaped = edit->grab().toImage();
+        const QImage shown = edit->grab().toImage();
         QFont shaped = edit->font();
         shaped.setStyleStrategy(
             QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
         edit->setFont(shaped);
-        QCOMPARE(edit->grab().toImage(), unshaped);
+        QCOMPARE(edit->grab().toImage(), shown);
     }
 }
 
