@@ -39,8 +39,10 @@ peak_kib() {
     awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time"
 }
 
-# CPU seconds (user + system) used by a running process over the idle time.
+# CPU clock ticks (user + system) a running process has used so far, and
+# the seconds between two such readings.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+seconds_between() { echo "$1 $2 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }'; }
 
 # Starts are short and vary from run to run: three times as many of them,
 # taking turns at going first.
@@ -80,9 +82,9 @@ for i in $(seq "$idle_runs"); do
     c1=$(cpu_ticks $c)
     kill $a $b $c
     wait $a $b $c 2>/dev/null || true
-    echo "$a0 $a1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.tavik"
-    echo "$b0 $b1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.floor"
-    echo "$c0 $c1 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }' >>"$work/cpu.repaint"
+    seconds_between "$a0" "$a1" >>"$work/cpu.tavik"
+    seconds_between "$b0" "$b1" >>"$work/cpu.floor"
+    seconds_between "$c0" "$c1" >>"$work/cpu.repaint"
 done
 
 # A table row: label, tavik's figures, the floor's figures, goal.
