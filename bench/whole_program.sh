@@ -43,6 +43,10 @@ peak_kib() {
 # the seconds between two such readings.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 seconds_between() { echo "$1 $2 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }'; }
+# The same in the scheduler's nanoseconds, summed over the threads: the
+# floor's idle minute is only two or three clock ticks, too few for a ratio.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+ns_between() { echo "$1 $2" | awk '{ printf "%.4f\n", ($2 - $1) / 1e9 }'; }
 
 # Starts are short and vary from run to run: three times as many of them,
 # taking turns at going first.
@@ -62,7 +66,9 @@ for i in $(seq "$runs"); do
 done
 
 # Idle CPU of tavik, of the floor, and of the floor repainting a clock-sized
-# box every second: the least that showing a running clock costs.
+# box every second: the least that showing a running clock costs. Counting
+# starts once tavik's text cursor has stopped blinking, ten seconds after the
+# start, so the minute is the steady idle of all three.
 idle_runs=$(( runs < 3 ? runs : 3 ))
 hz=$(getconf CLK_TCK)
 for i in $(seq "$idle_runs"); do
@@ -72,19 +78,22 @@ for i in $(seq "$idle_runs"); do
     b=$!
     "$floor" repaint >/dev/null 2>&1 &
     c=$!
-    sleep 2
-    a0=$(cpu_ticks $a)
-    b0=$(cpu_ticks $b)
-    c0=$(cpu_ticks $c)
+    sleep 12
+    a0=$(cpu_ticks $a) an0=$(cpu_ns $a)
+    b0=$(cpu_ticks $b) bn0=$(cpu_ns $b)
+    c0=$(cpu_ticks $c) cn0=$(cpu_ns $c)
     sleep "$idle"
-    a1=$(cpu_ticks $a)
-    b1=$(cpu_ticks $b)
-    c1=$(cpu_ticks $c)
+    a1=$(cpu_ticks $a) an1=$(cpu_ns $a)
+    b1=$(cpu_ticks $b) bn1=$(cpu_ns $b)
+    c1=$(cpu_ticks $c) cn1=$(cpu_ns $c)
     kill $a $b $c
     wait $a $b $c 2>/dev/null || true
     seconds_between "$a0" "$a1" >>"$work/cpu.tavik"
     seconds_between "$b0" "$b1" >>"$work/cpu.floor"
     seconds_between "$c0" "$c1" >>"$work/cpu.repaint"
+    ns_between "$an0" "$an1" >>"$work/ns.tavik"
+    ns_between "$bn0" "$bn1" >>"$work/ns.floor"
+    ns_between "$cn0" "$cn1" >>"$work/ns.repaint"
 done
 
 # A table row: label, tavik's figures, the floor's figures, goal.
@@ -92,12 +101,14 @@ row() {
     t=$(median <"$work/$2")
     f=$(median <"$work/$3")
     echo "$1|$t|$f|$4" | awk -F'|' '{ ratio = ($3 > 0) ? sprintf("%.2f", $2 / $3) : "n/a"
-        printf "| %-44s | %10s | %10s | %6s | %-5s |\n", $1, $2, $3, ratio, $4 }'
+        printf "| %-66s | %10s | %10s | %6s | %-5s |\n", $1, $2, $3, ratio, $4 }'
 }
 echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_runs idle runs of $idle s), under Xvfb:"
-echo "| figure                                       |      tavik |      floor |  ratio | goal  |"
-echo "|----------------------------------------------|------------|------------|--------|-------|"
+printf '| %-66s |      tavik |      floor |  ratio | goal  |\n' figure
+printf '|%s|------------|------------|--------|-------|\n' "$(printf '%68s' '' | tr ' ' -)"
 row "start-up to first paint (ms)" start.tavik start.floor "1.3x"
 row "peak memory (KiB)" mem.tavik mem.floor "1.5x"
 row "CPU in ${idle} s idle (s)" cpu.tavik cpu.floor "2x"
 row "CPU in ${idle} s idle, floor repainting a box (s)" cpu.tavik cpu.repaint "-"
+row "CPU in ${idle} s idle, scheduler's count (s)" ns.tavik ns.floor "2x"
+row "CPU in ${idle} s idle, floor repainting a box, scheduler's count (s)" ns.tavik ns.repaint "-"
