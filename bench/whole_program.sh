@@ -39,14 +39,19 @@ peak_kib() {
     awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time"
 }
 
-# CPU clock ticks (user + system) a running process has used so far, and
-# the seconds between two such readings.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-seconds_between() { echo "$1 $2 $hz" | awk '{ printf "%.3f\n", ($2 - $1) / $3 }'; }
-# The same in the scheduler's nanoseconds, summed over the threads: the
-# floor's idle minute is only two or three clock ticks, too few for a ratio.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
-ns_between() { echo "$1 $2" | awk '{ printf "%.4f\n", ($2 - $1) / 1e9 }'; }
+# What a running process has used so far: CPU clock ticks (user + system)
+# from its stat, and the scheduler's nanoseconds summed over its threads. The
+# floor's idle minute is only two or three ticks, too few for a ratio.
+cpu_now() {
+    echo "$(awk '{ print $14 + $15 }' "/proc/$1/stat")" \
+        "$(cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }')"
+}
+# Adds the seconds between two such readings to NAME's figures of both kinds.
+# Usage: note_idle NAME BEFORE AFTER
+note_idle() {
+    echo "$2 $3" | awk -v hz="$hz" -v ticks="$work/cpu.$1" -v ns="$work/ns.$1" \
+        '{ printf "%.3f\n", ($3 - $1) / hz >>ticks; printf "%.4f\n", ($4 - $2) / 1e9 >>ns }'
+}
 
 # Starts are short and vary from run to run: three times as many of them,
 # taking turns at going first.
@@ -79,21 +84,14 @@ for i in $(seq "$idle_runs"); do
     "$floor" repaint >/dev/null 2>&1 &
     c=$!
     sleep 12
-    a0=$(cpu_ticks $a) an0=$(cpu_ns $a)
-    b0=$(cpu_ticks $b) bn0=$(cpu_ns $b)
-    c0=$(cpu_ticks $c) cn0=$(cpu_ns $c)
+    a0=$(cpu_now $a) b0=$(cpu_now $b) c0=$(cpu_now $c)
     sleep "$idle"
-    a1=$(cpu_ticks $a) an1=$(cpu_ns $a)
-    b1=$(cpu_ticks $b) bn1=$(cpu_ns $b)
-    c1=$(cpu_ticks $c) cn1=$(cpu_ns $c)
+    a1=$(cpu_now $a) b1=$(cpu_now $b) c1=$(cpu_now $c)
     kill $a $b $c
     wait $a $b $c 2>/dev/null || true
-    seconds_between "$a0" "$a1" >>"$work/cpu.tavik"
-    seconds_between "$b0" "$b1" >>"$work/cpu.floor"
-    seconds_between "$c0" "$c1" >>"$work/cpu.repaint"
-    ns_between "$an0" "$an1" >>"$work/ns.tavik"
-    ns_between "$bn0" "$bn1" >>"$work/ns.floor"
-    ns_between "$cn0" "$cn1" >>"$work/ns.repaint"
+    note_idle tavik "$a0" "$a1"
+    note_idle floor "$b0" "$b1"
+    note_idle repaint "$c0" "$c1"
 done
 
 # A table row: label, tavik's figures, the floor's figures, goal.
