@@ -1,6 +1,7 @@
 // MessageBeep: desktop event sounds played on a worker thread, so the
-// caller never waits for the sound system. A beep that is still waiting when
-// the next one comes is replaced by it.
+// caller never waits for the sound system. The worker keeps one sound
+// playing at a time; a beep that is still waiting when the next one comes
+// is replaced by it.
 
 #include "shell/platform.h"
 #include "shell/sound_library.h"
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,17 +36,37 @@ class DesktopSounds final : public BeepSink {
     }
 
   private:
+    // Called by the sound library, on its own thread or inside a play call.
+    void ended(std::uint32_t id) {
+        {
+            std::lock_guard lock(mutex_);
+            ended_.push_back(id);
+        }
+        wake_.notify_one();
+    }
+
     void run() {
-        SoundLibrary sounds;
+        // Made first, so it closes last, once the lock is free: closing
+        // reports the ends of the sounds it cuts off.
+        SoundLibrary library([this](std::uint32_t id) { ended(id); });
+        OneSound sound(library);
+        std::vector<std::uint32_t> done;
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return stopping_ || pending_ != 0; });
+            wake_.wait(lock, [this] { return stopping_ || pending_ != 0 || !ended_.empty(); });
             if (stopping_)
                 break;
             const unsigned kind = pending_;
             pending_ = 0;
+            done.swap(ended_);
             lock.unlock();
-            sounds.Play(kind == MB_ICONEXCLAMATION ? "dialog-warning" : "dialog-information");
+            // Ends first: a sound that has just ended no longer holds back a
+            // beep of its kind.
+            for (std::uint32_t id : done)
+                sound.Ended(id);
+            done.clear();
+            if (kind != 0)
+                sound.Beep(kind);
             lock.lock();
         }
     }
@@ -53,6 +75,7 @@ class DesktopSounds final : public BeepSink {
     std::condition_variable wake_;
     std::thread worker_;
     unsigned pending_ = 0;
+    std::vector<std::uint32_t> ended_;
     bool stopping_ = false;
 };
 

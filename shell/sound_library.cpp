@@ -19,27 +19,61 @@ void silenceAlsa() {
         set(silentAlsa);
 }
 
+template <typename Function> void find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
 } // namespace
 
-SoundLibrary::SoundLibrary() {
+SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended) : ended_(std::move(ended)) {
     silenceAlsa();
     void* canberra = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!canberra)
         return;
-    using CreateFunction = int (*)(ca_context**);
-    auto create = reinterpret_cast<CreateFunction>(dlsym(canberra, "ca_context_create"));
-    play_ = reinterpret_cast<PlayFunction>(dlsym(canberra, "ca_context_play"));
-    destroy_ = reinterpret_cast<DestroyFunction>(dlsym(canberra, "ca_context_destroy"));
-    if (!create || !play_ || !destroy_ || create(&context_) != CA_SUCCESS)
+    int (*create)(ca_context**) = nullptr;
+    int (*changeProps)(ca_context*, ...) = nullptr;
+    int (*createList)(ca_proplist**) = nullptr;
+    find(canberra, "ca_context_create", create);
+    find(canberra, "ca_context_change_props", changeProps);
+    find(canberra, "ca_proplist_create", createList);
+    find(canberra, "ca_context_play_full", playFull_);
+    find(canberra, "ca_context_cancel", cancel_);
+    find(canberra, "ca_context_destroy", destroy_);
+    find(canberra, "ca_proplist_sets", setString_);
+    find(canberra, "ca_proplist_destroy", destroyList_);
+    if (!create || !changeProps || !createList || !playFull_ || !cancel_ || !destroy_ ||
+        !setString_ || !destroyList_)
+        return;
+    if (createList(&event_) != CA_SUCCESS) {
+        event_ = nullptr;
+        return;
+    }
+    if (create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
+        return;
+    }
+    changeProps(context_, CA_PROP_APPLICATION_NAME, "ハノイの塔", CA_PROP_APPLICATION_ID,
+                "org.tavik.Tavik", CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
 }
 
 SoundLibrary::~SoundLibrary() {
     if (context_)
         destroy_(context_);
+    if (event_)
+        destroyList_(event_);
 }
 
-void SoundLibrary::Play(const char* eventId) {
+bool SoundLibrary::Start(std::uint32_t id, const char* eventId) {
+    if (!context_ || setString_(event_, CA_PROP_EVENT_ID, eventId) != CA_SUCCESS)
+        return false;
+    return playFull_(context_, id, event_, finished, this) == CA_SUCCESS;
+}
+
+void SoundLibrary::Cancel(std::uint32_t id) {
     if (context_)
-        play_(context_, 0, CA_PROP_EVENT_ID, eventId, nullptr);
+        cancel_(context_, id);
+}
+
+void SoundLibrary::finished(ca_context*, std::uint32_t id, int, void* self) {
+    static_cast<SoundLibrary*>(self)->ended_(id);
 }

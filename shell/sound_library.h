@@ -2,26 +2,36 @@
 // The desktop's event-sound library, opened by the first beep rather than at
 // start-up, so a game that never beeps never loads it.
 
+#include "shell/one_sound.h"
+
 #include <canberra.h>
 
-class SoundLibrary {
+#include <functional>
+
+class SoundLibrary final : public SoundOutput {
   public:
-    // Opens the library and a context on the desktop's sound system; without
-    // either, plays nothing.
-    SoundLibrary();
-    ~SoundLibrary();
+    // Opens the library and a context on the desktop's sound system, named
+    // for the game so that the desktop's volume mixer shows it; without
+    // either, plays nothing. ended hears of the end of every sound that
+    // started, from any thread and possibly before Start returns.
+    explicit SoundLibrary(std::function<void(std::uint32_t)> ended);
+    ~SoundLibrary() override;
     SoundLibrary(const SoundLibrary&) = delete;
     SoundLibrary& operator=(const SoundLibrary&) = delete;
 
-    // Plays the theme's sound for a freedesktop event id, such as
-    // "dialog-warning", without waiting for it to end.
-    void Play(const char* eventId);
+    bool Start(std::uint32_t id, const char* eventId) override;
+    void Cancel(std::uint32_t id) override;
 
   private:
-    using PlayFunction = int (*)(ca_context*, uint32_t, ...);
-    using DestroyFunction = int (*)(ca_context*);
+    static void finished(ca_context*, std::uint32_t id, int, void* self);
 
+    std::function<void(std::uint32_t)> ended_;
     ca_context* context_ = nullptr;
-    PlayFunction play_ = nullptr;
-    DestroyFunction destroy_ = nullptr;
+    ca_proplist* event_ = nullptr;
+    int (*playFull_)(ca_context*, std::uint32_t, ca_proplist*, ca_finish_callback_t,
+                     void*) = nullptr;
+    int (*cancel_)(ca_context*, std::uint32_t) = nullptr;
+    int (*destroy_)(ca_context*) = nullptr;
+    int (*setString_)(ca_proplist*, const char*, const char*) = nullptr;
+    int (*destroyList_)(ca_proplist*) = nullptr;
 };
