@@ -1,5 +1,7 @@
 #include "shell/canvas.h"
 
+#include "shell/platform.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -176,8 +178,27 @@ Canvas::Box Canvas::TakeDamage() {
 }
 
 void Canvas::Flush() {
+    if (shown_ && GetTickCount() - lastShown_ < frameInterval_)
+        return;
+    show();
+}
+
+void Canvas::FlushAll() {
+    show();
+}
+
+void Canvas::show() {
+    // A flush with nothing to show takes no frame.
+    if (damage_.empty())
+        return;
+    lastShown_ = GetTickCount();
+    shown_ = true;
     if (onFlush_)
         onFlush_();
+}
+
+void Canvas::SetFrameInterval(std::uint32_t milliseconds) {
+    frameInterval_ = milliseconds;
 }
 
 void Canvas::SetListeners(std::function<void()> onDamage, std::function<void()> onFlush) {

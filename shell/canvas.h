@@ -1,8 +1,8 @@
 #pragma once
 // The window's canvas: a retained picture of the client area that the game
 // draws on with a pen (one-pixel outline) and a brush (fill). The window
-// shows the parts that changed; Flush shows them at once, for a handler that
-// holds up the event loop.
+// shows the parts that changed; Flush shows them at once, at the display's
+// pace, for a handler that holds up the event loop.
 
 #include "shell/colors.h"
 
@@ -40,8 +40,15 @@ class Canvas {
     // The colour at a pixel (navy outside the picture).
     Color Pixel(int x, int y) const;
 
-    // Shows what changed now, without waiting for the event loop.
+    // Shows what changed now, without waiting for the event loop, unless the
+    // last showing was less than a display frame ago: no screen would show
+    // it, so it waits for a later Flush or for FlushAll.
     void Flush();
+    // Shows what changed now, whenever the last showing was.
+    void FlushAll();
+    // The display's refresh interval in milliseconds (17 at 60 Hz).
+    void SetFrameInterval(std::uint32_t milliseconds);
+    std::uint32_t FrameInterval() const { return frameInterval_; }
 
     // True until the first drawing: the whole picture is navy.
     bool Blank() const { return pixels_.empty(); }
@@ -58,6 +65,7 @@ class Canvas {
     void materialize();
     void fillSpan(int y, int x1, int x2, std::uint32_t word);
     void damage(int x1, int y1, int x2, int y2);
+    void show();
 
     int width_ = 0;
     int height_ = 0;
@@ -67,6 +75,10 @@ class Canvas {
     std::uint32_t penWord_ = 0xFF000000;
     std::uint32_t brushWord_ = 0xFFFFFFFF;
     Box damage_;
+    std::uint32_t frameInterval_ = 17;
+    // The tick count of the last showing, when there has been one.
+    std::uint32_t lastShown_ = 0;
+    bool shown_ = false;
     std::function<void()> onDamage_;
     std::function<void()> onFlush_;
 };

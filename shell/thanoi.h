@@ -111,6 +111,8 @@ class Thanoi : public QWidget {
     void dispatch(const std::function<void()>& handler);
     void showDamage();
     void flushDamage();
+    // Paces the canvas's flushes to the refresh rate of the window's screen.
+    void followScreen();
     bool moveFocusAlongPanel(QWidget* from, int step);
 
     // The panel's controls in tab order, tab stops or not.

@@ -47,6 +47,8 @@ void Thanoi::wireEvents() {
 }
 
 bool Thanoi::event(QEvent* e) {
+    if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
+        followScreen();
     // The set-up runs again when the window is first activated, and only then.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+
+#include <cmath>
 
 void Thanoi::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
@@ -37,4 +40,14 @@ void Thanoi::flushDamage() {
     const Canvas::Box box = canvas.TakeDamage();
     if (!box.empty())
         repaint(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+}
+
+void Thanoi::followScreen() {
+    // A screen that does not say its rate is taken to show 60 frames a
+    // second. The interval is rounded up, so no frame shows two pictures.
+    const QScreen* shown = screen();
+    double rate = shown ? shown->refreshRate() : 0;
+    if (!(rate >= 1 && rate <= 1000))
+        rate = 60;
+    canvas.SetFrameInterval(static_cast<std::uint32_t>(std::ceil(1000 / rate)));
 }

@@ -3,14 +3,23 @@
 // as changed.
 
 #include "shell/canvas.h"
+#include "shell/platform.h"
 #include "support/test_main.h"
 
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
+#include <cstdint>
+
 namespace {
+
+std::uint32_t fakeNow = 0;
+std::uint32_t readClock() {
+    return fakeNow;
+}
 
 constexpr Color pen = 0x0000FF;   // red
 constexpr Color brush = 0x00FF00; // lime
@@ -46,6 +55,8 @@ class CanvasTest : public QObject {
     void blankUntilTheFirstDrawing_data();
     void blankUntilTheFirstDrawing();
     void damageAndFlush();
+    void flushAtTheDisplaysPace_data();
+    void flushAtTheDisplaysPace();
 };
 
 void CanvasTest::rectangle_data() {
@@ -241,6 +252,72 @@ void CanvasTest::damageAndFlush() {
     QCOMPARE(told, 2);
     c.Flush();
     QCOMPARE(flushed, 1);
+}
+
+void CanvasTest::flushAtTheDisplaysPace_data() {
+    QTest::addColumn<std::uint32_t>("start");
+    QTest::addColumn<int>("interval");
+    // "draw" changes a pixel, "flush" and "all" call Flush and FlushAll,
+    // "+n" lets n milliseconds pass.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("allShown");
+    const QStringList move{"draw", "flush"};
+    QTest::newRow("changes faster than frames show once a frame")
+        << 5000u << 17
+        << move + QStringList{"+5"} + move + QStringList{"+5"} + move + QStringList{"+7"} + move
+        << 2 << true;
+    QTest::newRow("changes slower than frames all show")
+        << 5000u << 17 << move + QStringList{"+20"} + move + QStringList{"+20"} + move << 3 << true;
+    QTest::newRow("a change held back waits for a later flush")
+        << 5000u << 17 << move + QStringList{"+1"} + move + QStringList{"+16", "flush"} << 2
+        << true;
+    QTest::newRow("a change held back is shown by FlushAll")
+        << 5000u << 17 << move + QStringList{"+1"} + move + QStringList{"all"} << 2 << true;
+    QTest::newRow("until a frame has passed the change stays unshown")
+        << 5000u << 17 << move + QStringList{"+16"} + move << 1 << false;
+    QTest::newRow("a flush with nothing changed takes no frame")
+        << 5000u << 17 << QStringList{"flush", "all", "+1"} + move << 1 << true;
+    QTest::newRow("a 120 Hz screen") << 5000u << 9 << move + QStringList{"+9"} + move << 2 << true;
+    QTest::newRow("the tick count wraps between two frames")
+        << 0xFFFFFFF8u << 17 << move + QStringList{"+17"} + move << 2 << true;
+    QTest::newRow("the tick count wraps within a frame")
+        << 0xFFFFFFF8u << 17 << move + QStringList{"+10"} + move << 1 << false;
+}
+
+// A handler that holds up the event loop flushes after every change; the
+// canvas shows at most one picture per display frame, and what it held back
+// is shown by the next flush a frame later or by FlushAll.
+void CanvasTest::flushAtTheDisplaysPace() {
+    QFETCH(std::uint32_t, start);
+    QFETCH(int, interval);
+    QFETCH(QStringList, steps);
+    QFETCH(int, shown);
+    QFETCH(bool, allShown);
+    fakeNow = start;
+    SetTickSource(readClock);
+    Canvas c = freshCanvas();
+    c.SetFrameInterval(static_cast<std::uint32_t>(interval));
+    int flushed = 0;
+    c.SetListeners([] {},
+                   [&] {
+                       ++flushed;
+                       c.TakeDamage();
+                   });
+    int x = 0;
+    for (const QString& step : steps) {
+        if (step == "draw")
+            c.SetPixel(x++, 0, pen);
+        else if (step == "flush")
+            c.Flush();
+        else if (step == "all")
+            c.FlushAll();
+        else
+            fakeNow += step.toUInt();
+    }
+    SetTickSource(nullptr);
+    QCOMPARE(flushed, shown);
+    QCOMPARE(c.TakeDamage().empty(), allShown);
 }
 
 TAVIK_TEST_MAIN(CanvasTest)
