@@ -7,13 +7,18 @@
 #include "shell/thanoi.h"
 
 void Thanoi::btnAutoClick() {
+    // The solve starts from a true picture of the start position. Only when
+    // the window shows something else is the scene drawn anew, with a new
+    // sky; a start position already on screen keeps its stars.
+    const bool startShown = game.startShown && !game.redrawDue;
     init();
-    // The solve starts from a true picture of the start position, whatever
-    // was on screen before.
-    gamen();
-    canvas.Flush();
+    if (!startShown)
+        gamen();
     Movetower(game.dan, 1, 3, 2);
     game.redrawDue = false;
+    // The last moves, or the new scene of a solve without moves, are shown
+    // before the handler returns.
+    canvas.FlushAll();
 }
 
 void Thanoi::edtDelayKeyPress(char32_t& Key) {
@@ -35,7 +40,8 @@ void Thanoi::Movetower(int n, int from, int to, int via) {
 void Thanoi::movedisk(int from, int to) {
     delay(game.delayCount);
     Move(from, to);
-    // The event loop is held up until the solve ends: show each move now.
+    // The event loop is held up until the solve ends: show the move now, or
+    // with the next one that the screen has a frame for.
     canvas.Flush();
 }
 

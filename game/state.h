@@ -43,6 +43,9 @@ struct GameState {
     int dstCol = 0;
     int clickY = 0;
     int delayCount = 0;
+    // True from a full redraw until a disk is drawn anywhere else: the
+    // window then shows the start position that the redraw painted.
+    bool startShown = false;
 
     // Scene.
     Color bgColor = 0;

@@ -21,6 +21,7 @@ void Thanoi::disk(int t, Color colour) {
     const int half = game.diskUnit * game.curDisk;
     canvas.SetBrushColor(colour);
     canvas.Rectangle(cx - half, game.tops[t].y, cx + half, game.tops[t].y + game.diskHeight);
+    game.startShown = false;
 }
 
 void Thanoi::Move(int from, int to) {

@@ -49,6 +49,7 @@ void Thanoi::gamen() {
         canvas.Rectangle(c - game.diskUnit * i, game.stackTop + (i - 1) * game.diskHeight,
                          c + game.diskUnit * i, game.stackTop + i * game.diskHeight);
     }
+    game.startShown = true;
 }
 
 void Thanoi::MTimerTimer() {

@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -131,6 +133,18 @@ void playByHand(Thanoi& win) {
     win.FormMouseDown(mbLeft, 85, top + 32);
 }
 
+// Counts the paint events that a widget gets.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class SolverTest : public QObject {
@@ -147,6 +161,10 @@ class SolverTest : public QObject {
     void badDelayTextChangesNothing();
     void keysInTheDelayBox_data();
     void keysInTheDelayBox();
+    void keepsTheSky_data();
+    void keepsTheSky();
+    void showsAtTheDisplaysPace_data();
+    void showsAtTheDisplaysPace();
 };
 
 void SolverTest::solvesEveryCount_data() {
@@ -336,6 +354,113 @@ void SolverTest::keysInTheDelayBox() {
     QCOMPARE(game.delayCount, delay);
     QCOMPARE(QString::fromStdString(f->edtDelay.Text()), boxAfter);
     QCOMPARE(boxSawEnter.count(), 0);
+}
+
+void SolverTest::keepsTheSky_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("newSky");
+    QTest::newRow("7 disks, the start picture") << "7"
+                                                << "" << false;
+    QTest::newRow("7 disks, Reset and its tick") << "7"
+                                                 << "reset tick" << false;
+    QTest::newRow("no disks, the start picture") << "0"
+                                                 << "" << false;
+    QTest::newRow("13 disks, the start picture") << "13"
+                                                 << "" << false;
+    QTest::newRow("7 disks, Reset before its tick") << "7"
+                                                    << "reset" << true;
+    QTest::newRow("7 disks, a disk picked") << "7"
+                                            << "pick" << true;
+    QTest::newRow("7 disks, a disk moved by hand") << "7"
+                                                   << "move" << true;
+    QTest::newRow("7 disks, solved once already") << "7"
+                                                  << "solve" << true;
+    QTest::newRow("no disks, a count of 0 set before its tick") << "7"
+                                                                << "zero" << true;
+}
+
+// A solve draws the scene anew, with a new sky, only when the window does
+// not show the start position of the disks in play; otherwise every star
+// stays where it was.
+void SolverTest::keepsTheSky() {
+    QFETCH(QString, count);
+    QFETCH(QString, before);
+    QFETCH(bool, newSky);
+    GameFixture f;
+    startGame(f, count, "0");
+    const QStringList steps = before.split(' ', Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        if (step == "reset") {
+            f->BBResetClick();
+        } else if (step == "tick") {
+            f->MTimerTimer();
+        } else if (step == "pick") {
+            f->FormMouseDown(mbLeft, 85, game.stackTop);
+        } else if (step == "move") {
+            f->FormMouseDown(mbLeft, 85, game.stackTop);
+            f->FormMouseDown(mbRight, 255, 0);
+        } else if (step == "solve") {
+            f->btnAutoClick();
+        } else if (step == "zero") {
+            f->edtTower.SetText("0");
+            f->BBResetClick();
+        }
+    }
+    const std::uint32_t seed = RandomSeed();
+    const std::vector<Color> picture = pixelsOf(f->canvas);
+
+    f->btnAutoClick();
+
+    QCOMPARE(RandomSeed() != seed, newSky);
+    // Above the highest disk only a new sky changes anything.
+    const std::vector<Color> after = pixelsOf(f->canvas);
+    const std::size_t skyPixels = static_cast<std::size_t>(f->canvas.Width()) * game.stackTop;
+    QCOMPARE(std::equal(after.begin(), after.begin() + skyPixels, picture.begin()), !newSky);
+    QCOMPARE(game.counts[3], game.dan);
+}
+
+void SolverTest::showsAtTheDisplaysPace_data() {
+    QTest::addColumn<int>("dan");
+    QTest::addColumn<std::uint32_t>("msPerMove");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("7 disks in no time: the first move and the end") << 7 << std::uint32_t{0} << 2;
+    QTest::newRow("13 disks in no time: the first move and the end") << 13 << std::uint32_t{0} << 2;
+    QTest::newRow("7 disks, a move a millisecond: one picture a frame")
+        << 7 << std::uint32_t{1} << 9;
+    QTest::newRow("7 disks, moves slower than frames: every move") << 7 << std::uint32_t{20} << 127;
+}
+
+// While the solve holds up the event loop the window shows at most one
+// picture per display frame (17 ms at 60 Hz), every move when they come
+// slower, and what the last moves changed before the handler returns.
+void SolverTest::showsAtTheDisplaysPace() {
+    QFETCH(int, dan);
+    QFETCH(std::uint32_t, msPerMove);
+    QFETCH(int, pictures);
+    GameFixture f;
+    startGame(f, QString::number(dan), "0");
+    QApplication::processEvents();
+    f->canvas.SetFrameInterval(17);
+    // Time passes only at the end of each move, when it beeps.
+    class Clock : public BeepSink {
+      public:
+        explicit Clock(std::uint32_t step) : step_(step) {}
+        void Play(unsigned) override { setTicks(ticks() + step_); }
+
+      private:
+        std::uint32_t step_;
+    } clock(msPerMove);
+    BeepSink* previous = SetBeepSink(&clock);
+    PaintCounter paints(f.win());
+
+    f->btnAutoClick();
+
+    SetBeepSink(previous);
+    QCOMPARE(paints.count, pictures);
+    QVERIFY(f->canvas.TakeDamage().empty());
+    const QString mismatch = notAllOnTowerThree(f->canvas);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 TAVIK_TEST_MAIN(SolverTest)
