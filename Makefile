@@ -66,6 +66,7 @@ bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	@# On a virtual display, so that the shown solve is timed with real flushes.
 	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    xvfb-run -a -s '-screen 0 1024x768x24' "$$b" || exit 1; done
+	sh bench/sound_solve.sh $(RELEASE_DIR)
 	sh bench/whole_program.sh $(RELEASE_DIR) $(BENCH_RUNS) $(IDLE_SECONDS)
 
 clean:

@@ -1,10 +1,15 @@
-// The cost of play: one Move on the picture, a whole 13-disk solve without
-// delay (first with the screen flush and the sounds switched off, then with a
-// shown window, every flush and the desktop sounds), and the solver's busy
-// wait at its start value against a plain counting loop of the same passes.
+// The cost of play: one Move on the picture; a whole 13-disk solve without
+// delay, first on a window that is never shown (the model: every move drawn
+// into the picture, nothing sent to the screen, no sound), then on a shown
+// window with the desktop sounds; a 7-disk solve at the start delay shown;
+// and the solver's busy wait at its start value against a plain counting
+// loop of the same passes.
+//
+// The shown solves report their goals as counters: "ratio" is the figure
+// against its yardstick and "goal" the most it may be.
 //
 // Without a display the window is drawn offscreen; run under a real or
-// virtual X server to time the shown solve against the screen.
+// virtual X server to time the shown solves against the screen.
 
 #include "game/state.h"
 #include "shell/platform.h"
@@ -15,8 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +46,62 @@ void setUp(Thanoi& win, const char* count, const char* delay) {
     win.MTimerTimer();
 }
 
+// The median of five timings of work, in milliseconds.
+double medianMs(const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[2];
+}
+
+double modelSolveMs(const char* count, const char* delay) {
+    SetBeepSink(&silence);
+    setUp(*hidden, count, delay);
+    const double ms = medianMs([] { hidden->btnAutoClick(); });
+    SetBeepSink(nullptr);
+    return ms;
+}
+
+// A shown window, once the window system has put it on the screen.
+class ShownWindow {
+  public:
+    ShownWindow() {
+        win.show();
+        win.activateWindow();
+        while (!win.windowHandle()->isExposed())
+            QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    Thanoi win;
+};
+
+// Shown solves are timed in real time, each one ended by its own last
+// picture, and the events they leave are handled between them. Reports the
+// median solve against the yardstick.
+void timeShownSolves(benchmark::State& state, Thanoi& win, double yardstickMs, double goal) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        win.btnAutoClick();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["yardstick_ms"] = yardstickMs;
+    state.counters["ratio"] = times[times.size() / 2] / yardstickMs;
+    state.counters["goal"] = goal;
+}
+
 void BM_Move(benchmark::State& state) {
     SetBeepSink(&silence);
     setUp(*hidden, "7", "0");
@@ -49,7 +114,7 @@ void BM_Move(benchmark::State& state) {
 }
 BENCHMARK(BM_Move);
 
-void BM_Solve13_NoFlushNoSound(benchmark::State& state) {
+void BM_Solve13_Model(benchmark::State& state) {
     SetBeepSink(&silence);
     setUp(*hidden, "13", "0");
     for (auto _ : state)
@@ -57,24 +122,30 @@ void BM_Solve13_NoFlushNoSound(benchmark::State& state) {
     SetBeepSink(nullptr);
     state.SetItemsProcessed(state.iterations() * 8191);
 }
-BENCHMARK(BM_Solve13_NoFlushNoSound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Solve13_Model)->Unit(benchmark::kMillisecond);
 
-void BM_Solve13_ShownFlushAndSound(benchmark::State& state) {
-    Thanoi win;
-    win.show();
-    win.activateWindow();
-    while (!win.windowHandle()->isExposed())
-        QApplication::processEvents();
-    QApplication::processEvents();
-    setUp(win, "13", "0");
-    for (auto _ : state)
-        win.btnAutoClick();
+// Against the model solve plus one display frame, the least a screen needs
+// to show the end: within 3 times that.
+void BM_Solve13_Shown(benchmark::State& state) {
+    const double model = modelSolveMs("13", "0");
+    ShownWindow shown;
+    setUp(shown.win, "13", "0");
+    timeShownSolves(state, shown.win, model + shown.win.canvas.FrameInterval(), 3);
     state.SetItemsProcessed(state.iterations() * 8191);
 }
-BENCHMARK(BM_Solve13_ShownFlushAndSound)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+BENCHMARK(BM_Solve13_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Against the 127 busy waits of its moves alone: within 1.1 times that.
+void BM_Solve7_Delay800_Shown(benchmark::State& state) {
+    const double waits = medianMs([] {
+        for (int move = 0; move < 127; ++move)
+            Thanoi::delay(800);
+    });
+    ShownWindow shown;
+    setUp(shown.win, "7", "800");
+    timeShownSolves(state, shown.win, waits, 1.1);
+}
+BENCHMARK(BM_Solve7_Delay800_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_Delay800(benchmark::State& state) {
     for (auto _ : state)

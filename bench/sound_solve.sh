@@ -1,0 +1,72 @@
+#!/bin/sh
+# The shown 13-disk solve with a sound server against the same without one:
+# starts its own PulseAudio (a null sink, its socket in a private runtime
+# folder), times the solve both ways, and counts the sound streams that the
+# solve opens and how many of them play at once.
+# Usage: sound_solve.sh BUILD_DIR
+# Runs itself under xvfb-run when there is no display.
+set -eu
+build=$(cd "$1" && pwd)
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s '-screen 0 1024x768x24' sh "$0" "$build"
+fi
+bench=$build/bench/bench_play
+work=$(mktemp -d)
+server=""
+watcher=""
+stop() {
+    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 1' INT TERM
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run" HOME="$work"
+
+# The median time of the shown solve in milliseconds, with the sound server
+# at the given address.
+solve_ms() {
+    PULSE_SERVER=$1 "$bench" --benchmark_filter='^BM_Solve13_Shown$' --benchmark_format=csv 2>/dev/null |
+        awk -F, '$1 ~ /BM_Solve13_Shown/ { print $3 }'
+}
+
+# Without a server the sound library finds none and plays nothing.
+without=$(solve_ms "unix:$work/none")
+
+socket="$work/run/native"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+    --disallow-exit -L module-null-sink \
+    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >"$work/server.log" 2>&1 &
+server=$!
+tries=0
+until PULSE_SERVER="unix:$socket" pactl info >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
+        cat "$work/server.log" >&2
+        echo "sound_solve: PulseAudio did not start" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+PULSE_SERVER="unix:$socket" pactl subscribe >"$work/events" 2>/dev/null &
+watcher=$!
+with=$(solve_ms "unix:$socket")
+# The last sound of the last solve ends within a second.
+sleep 1.5
+kill "$watcher"
+watcher=""
+
+awk -v without="$without" -v with="$with" '
+    /on sink-input/ && /new/ { opened++; now++; if (now > most) most = now }
+    /on sink-input/ && /remove/ { now-- }
+    END {
+        printf "The shown 13-disk solve at delay 0, median of 5, with and without a sound server:\n"
+        printf "| figure                                        |    value | goal  |\n"
+        printf "|-----------------------------------------------|----------|-------|\n"
+        printf "| without a sound server (ms)                   | %8.1f |       |\n", without
+        printf "| with PulseAudio, null sink (ms)               | %8.1f |       |\n", with
+        printf "| with against without                          | %7.2fx | 1.2x  |\n", with / without
+        printf "| sound streams opened in 5 solves              | %8d |       |\n", opened
+        printf "| most sound streams playing at once            | %8d | 1     |\n", most
+    }' "$work/events"
