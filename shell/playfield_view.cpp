@@ -1,4 +1,5 @@
-// The playfield's accessible object, shown to screen readers as a canvas.
+// The playfield's accessible object: a canvas whose description is the
+// view's own, so that each change sends exactly one event.
 
 #include "shell/playfield_view.h"
 
@@ -8,9 +9,21 @@
 
 namespace {
 
+class PlayfieldAccessible : public QAccessibleWidget {
+  public:
+    explicit PlayfieldAccessible(PlayfieldView* view)
+        : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return static_cast<const PlayfieldView*>(widget())->description();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* playfieldAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("PlayfieldView") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    if (className == QLatin1String("PlayfieldView"))
+        return new PlayfieldAccessible(static_cast<PlayfieldView*>(object));
     return nullptr;
 }
 
@@ -24,7 +37,9 @@ PlayfieldView::PlayfieldView(QWidget* window) : QWidget(window) {
 }
 
 void PlayfieldView::tell(const QString& text) {
-    setAccessibleDescription(text);
+    description_ = text;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
     emit told(text);
 }
 

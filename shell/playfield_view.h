@@ -11,11 +11,16 @@ class PlayfieldView : public QWidget {
 
   public:
     explicit PlayfieldView(QWidget* window);
-    // A new description. Setting it sends screen readers the change event,
-    // also when the text is the same as before.
+    // A new description, and the change event that makes screen readers
+    // speak it, once for each call, also when the text is the same as
+    // before: a second refused place is told again.
     void tell(const QString& text);
+    const QString& description() const { return description_; }
 
   signals:
     // After each new description.
     void told(const QString& text);
+
+  private:
+    QString description_;
 };
