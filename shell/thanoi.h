@@ -5,6 +5,7 @@
 // drawing in scene/, clocks and panel commands in panel/, and the window's
 // own plumbing here in shell/.
 
+#include "game/field_press.h"
 #include "shell/canvas.h"
 #include "shell/controls.h"
 
@@ -12,12 +13,12 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
+class PlayfieldView;
 class QLabel;
 class QPushButton;
 class SpinButton;
-
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 class Thanoi : public QWidget {
     Q_OBJECT
@@ -108,7 +109,19 @@ class Thanoi : public QWidget {
     void wireEvents();
     void describeControls();
     // Runs a handler; a conversion error stops it and shows the error box.
-    void dispatch(const std::function<void()>& handler);
+    // True when the handler ran to its end.
+    bool dispatch(const std::function<void()>& handler);
+    // Runs the set-up or the solver, which lay the towers out anew; the
+    // playfield is told again when it ran to its end.
+    void dispatchLayOut(const std::function<void()>& handler);
+    // A press on the playfield, from the mouse or a key, and what it did
+    // told to screen readers.
+    void pressField(const FieldPress& press);
+    // Gives the playfield a new description, which screen readers are told
+    // of (shell/playfield_view.cpp).
+    void tellPlayfield(const std::string& text);
+    // The keys that play (shell/play_keys.cpp).
+    void bindPlayKeys();
     void showDamage();
     void flushDamage();
     // Paces the canvas's flushes to the refresh rate of the window's screen.
@@ -117,6 +130,7 @@ class Thanoi : public QWidget {
 
     // The panel's controls in tab order, tab stops or not.
     std::array<QWidget*, 9> panelOrder_{};
+    PlayfieldView* playfield_ = nullptr;
     bool activated_ = false;
     bool damageQueued_ = false;
 };

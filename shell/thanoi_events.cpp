@@ -1,9 +1,11 @@
 // The main window's event wiring: every control, timer and window event to
-// its handler, the conversion error caught on the way, and the keyboard
-// rules of the panel.
+// its handler, the conversion error caught on the way, the playfield told
+// after what changes it, and the keyboard rules of the panel.
 
 #include "shell/thanoi.h"
 
+#include "game/playfield_text.h"
+#include "game/state.h"
 #include "shell/error_box.h"
 #include "shell/platform.h"
 #include "shell/spin_button.h"
@@ -16,12 +18,28 @@
 
 #include <cmath>
 
-void Thanoi::dispatch(const std::function<void()>& handler) {
+bool Thanoi::dispatch(const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const ConversionError& error) {
         ShowConversionError(this, error.text());
+        return false;
     }
+}
+
+void Thanoi::dispatchLayOut(const std::function<void()>& handler) {
+    // A solve tells the playfield once, at its end, not at each move.
+    if (dispatch(handler))
+        tellPlayfield(PlayfieldText(game));
+}
+
+void Thanoi::pressField(const FieldPress& press) {
+    const GameState before = game;
+    dispatch([&] { FormMouseDown(press.button, press.x, press.y); });
+    const std::string text = PressText(before, game, press);
+    if (!text.empty())
+        tellPlayfield(text);
 }
 
 void Thanoi::wireEvents() {
@@ -30,11 +48,15 @@ void Thanoi::wireEvents() {
         connect(sender, signal, this,
                 [this, handler] { dispatch([this, handler] { (this->*handler)(); }); });
     };
-    route(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
+    auto routeLayOut = [this](auto* sender, auto signal, void (Thanoi::*handler)()) {
+        connect(sender, signal, this,
+                [this, handler] { dispatchLayOut([this, handler] { (this->*handler)(); }); });
+    };
+    routeLayOut(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
     route(btnExit, &QPushButton::clicked, &Thanoi::btnExitClick);
-    route(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    route(SpnBtnDan, &SpinButton::downClick, &Thanoi::SpnBtnDanDownClick);
-    route(SpnBtnDan, &SpinButton::upClick, &Thanoi::SpnBtnDanUpClick);
+    routeLayOut(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
+    routeLayOut(SpnBtnDan, &SpinButton::downClick, &Thanoi::SpnBtnDanDownClick);
+    routeLayOut(SpnBtnDan, &SpinButton::upClick, &Thanoi::SpnBtnDanUpClick);
     route(SpnBtnDelay, &SpinButton::downClick, &Thanoi::SpnBtnDelayDownClick);
     route(SpnBtnDelay, &SpinButton::upClick, &Thanoi::SpnBtnDelayUpClick);
     route(MTimer.timer(), &QTimer::timeout, &Thanoi::MTimerTimer);
@@ -52,7 +74,7 @@ bool Thanoi::event(QEvent* e) {
     // The set-up runs again when the window is first activated, and only then.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        dispatch([this] { FormCreate(); });
+        dispatchLayOut([this] { FormCreate(); });
         edtDelay.widget()->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);
@@ -75,7 +97,7 @@ void Thanoi::mousePressEvent(QMouseEvent* e) {
     }
     const int x = static_cast<int>(std::floor(e->position().x()));
     const int y = static_cast<int>(std::floor(e->position().y()));
-    dispatch([&] { FormMouseDown(button, x, y); });
+    pressField({button, x, y});
 }
 
 bool Thanoi::eventFilter(QObject* watched, QEvent* e) {
@@ -87,7 +109,10 @@ bool Thanoi::eventFilter(QObject* watched, QEvent* e) {
         if (text.size() != 1)
             return false;
         char32_t typed = text.front().unicode();
-        dispatch([&] { edtDelayKeyPress(typed); });
+        const bool ran = dispatch([&] { edtDelayKeyPress(typed); });
+        // The key was taken for a solve, which ran to its end.
+        if (ran && typed == 0)
+            tellPlayfield(PlayfieldText(game));
         return typed == 0;
     }
     auto* widget = static_cast<QWidget*>(watched);

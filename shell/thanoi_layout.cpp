@@ -7,6 +7,7 @@
 #include "shell/frame_cache_style.h"
 #include "shell/panel_frame.h"
 #include "shell/pictures.h"
+#include "shell/playfield_view.h"
 #include "shell/qt_color.h"
 #include "shell/spin_button.h"
 
@@ -132,6 +133,10 @@ Thanoi::Thanoi() : QWidget(nullptr) {
         },
         [this] { flushDamage(); });
 
+    // The playfield's object for screen readers covers the field above the
+    // panel.
+    playfield_ = new PlayfieldView(this);
+    playfield_->setGeometry(0, 0, 510, 323);
     buildPanel();
     MTimer = Timer(new QTimer(this));
     PTimer = Timer(new QTimer(this));
@@ -140,10 +145,11 @@ Thanoi::Thanoi() : QWidget(nullptr) {
         timer->setInterval(1000);
     }
     wireEvents();
+    bindPlayKeys();
     describeControls();
     MTimer.timer()->start();
     PTimer.timer()->start();
-    dispatch([this] { FormCreate(); });
+    dispatchLayOut([this] { FormCreate(); });
 }
 
 Thanoi::~Thanoi() = default;
