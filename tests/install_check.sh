@@ -22,10 +22,13 @@ metainfo="$prefix/share/metainfo/org.tavik.Tavik.metainfo.xml"
 [ -f "$desktop" ] || fail "no menu entry"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
 desktop-file-validate "$desktop" || fail "menu entry does not validate"
-# Pedantic, and nothing may be said: no error, warning, hint or pedantic note.
+# Pedantic, with no error, warning or hint. The one pedantic note is kept:
+# the id has capitals, as the menu entry's name that it must match.
 report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
     { echo "$report" >&2; fail "metainfo does not validate"; }
-echo "$report" | grep -q '^[EWIP]:' && { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
+echo "$report" | grep -q '^[EWI]:' && { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
+echo "$report" | grep '^P:' | grep -v ' cid-contains-uppercase-letter ' | grep -q . &&
+    { echo "$report" >&2; fail "metainfo: appstreamcli has pedantic remarks"; }
 grep -qx 'Name=ハノイの塔' "$desktop" || fail "menu entry: Name"
 grep -qx 'Name\[en\]=Tower of Hanoi' "$desktop" || fail "menu entry: Name[en]"
 # The entry names the game by its full path under the configured prefix.
