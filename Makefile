@@ -8,18 +8,24 @@ JOBS        := $(shell nproc)
 BENCH_RUNS   ?= 5
 IDLE_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz package screenshot clean
+.PHONY: all deps build run test bench fuzz package screenshot icon-sheet clean
 
 all: build
 
 deps:
 	@sh scripts/install-deps.sh
 
+# The release tree is built as a Debian package is: installed under /usr,
+# with Debian's hardening flags.
 $(RELEASE_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_BENCH=ON
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_BENCH=ON \
+	    -DCMAKE_INSTALL_PREFIX=/usr -DTAVIK_DEBIAN_FLAGS=ON
 
+# The install, package and Wayland checks of the test tree inspect the
+# release tree, as it is packaged.
 $(TEST_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON -DTAVIK_WERROR=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON -DTAVIK_WERROR=ON \
+	    -DTAVIK_RELEASE_TREE=$(CURDIR)/$(RELEASE_DIR)
 
 build: deps $(RELEASE_DIR)/CMakeCache.txt
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik
@@ -31,7 +37,8 @@ run: build
 	fi
 	./$(RELEASE_DIR)/tavik
 
-test: deps $(TEST_DIR)/CMakeCache.txt
+test: deps $(TEST_DIR)/CMakeCache.txt $(RELEASE_DIR)/CMakeCache.txt
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik tavik_data
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
@@ -60,6 +67,10 @@ package: build
 
 screenshot: build
 	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
+
+icon-sheet: deps $(RELEASE_DIR)/CMakeCache.txt
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik_data
+	sh scripts/icon_sheet.sh $(RELEASE_DIR) docs/icons.png
 
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	cmake --build $(RELEASE_DIR) -j $(JOBS)

@@ -1,5 +1,6 @@
 // tavik: the Tower of Hanoi under a night sky.
 
+#include "shell/command_line.h"
 #include "shell/cursor_blink.h"
 #include "shell/fonts.h"
 #include "shell/pictures.h"
@@ -9,6 +10,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -16,6 +19,9 @@ Thanoi* hanoi = nullptr;
 }
 
 int main(int argc, char** argv) {
+    // --help and --version answer without a window, and so without a display.
+    if (const std::optional<int> answered = answerOwnOption(argc, argv, stdout))
+        return *answered;
     // Reading the system's font configuration is the longest single step of
     // a start. It runs on a second core while the application connects to
     // the display, and is done before the first text is measured.
