@@ -43,22 +43,35 @@ peak_kib() {
     awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time"
 }
 
-# What a running process has used so far: CPU clock ticks (user + system)
-# from its stat, the scheduler's nanoseconds summed over its threads, and its
-# wakeups, the voluntary context switches summed over its threads. The bare
-# floor's idle minute is only two or three ticks, too few for a ratio.
+# What a running process has used so far, into FILE: its CPU clock ticks
+# (user + system, ended threads included) from its stat on the first line,
+# then for each thread its id, the scheduler's nanoseconds and its wakeups,
+# the voluntary context switches. The bare floor's idle minute is only two or
+# three ticks, too few for a ratio.
+# Usage: cpu_now PID FILE
 cpu_now() {
-    echo "$(awk '{ print $14 + $15 }' "/proc/$1/stat")" \
-        "$(cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }')" \
-        "$(cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }')"
+    awk '{ print $14 + $15 }' "/proc/$1/stat" >"$2"
+    for task in /proc/"$1"/task/*; do
+        echo "${task##*/}" "$(awk '{ print $1 }' "$task/schedstat")" \
+            "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status")"
+    done 2>/dev/null >>"$2"
 }
-# Adds the seconds between two such readings to NAME's CPU figures of both
-# kinds, and the wakeups per second to its wakeup figures.
+# Adds what NAME used between two such readings to its figures: CPU seconds
+# of both kinds, and wakeups per second. The threads are matched by id, so a
+# thread that starts within the minute counts from its start; one that ends
+# within it (Qt ends an idle pooled thread after half a minute) is left out,
+# its last wakeup with it, rather than taking its earlier count off the sum;
+# so is a thread that ends while it is being read.
 # Usage: note_idle NAME BEFORE AFTER
 note_idle() {
-    echo "$2 $3" | awk -v hz="$hz" -v idle="$idle" -v ticks="$work/cpu.$1" -v ns="$work/ns.$1" \
-        -v wakes="$work/wake.$1" '{ printf "%.3f\n", ($4 - $1) / hz >>ticks
-            printf "%.4f\n", ($5 - $2) / 1e9 >>ns; printf "%.2f\n", ($6 - $3) / idle >>wakes }'
+    awk -v hz="$hz" -v idle="$idle" -v ticks="$work/cpu.$1" -v ns="$work/ns.$1" \
+        -v wakes="$work/wake.$1" '
+        FNR == 1 { tick[FILENAME == ARGV[1]] = $1; next }
+        NF < 3 { next }
+        FILENAME == ARGV[1] { ns0[$1] = $2; wake0[$1] = $3; next }
+        { n += $2 - ns0[$1]; w += $3 - wake0[$1] }
+        END { printf "%.3f\n", (tick[0] - tick[1]) / hz >>ticks
+              printf "%.4f\n", n / 1e9 >>ns; printf "%.2f\n", w / idle >>wakes }' "$2" "$3"
 }
 
 # Starts are short and vary from run to run: three times as many of them,
@@ -93,14 +106,14 @@ for i in $(seq "$idle_runs"); do
     "$floor" panel >/dev/null 2>&1 &
     c=$!
     sleep 12
-    a0=$(cpu_now $a) b0=$(cpu_now $b) c0=$(cpu_now $c)
+    cpu_now $a "$work/a0"; cpu_now $b "$work/b0"; cpu_now $c "$work/c0"
     sleep "$idle"
-    a1=$(cpu_now $a) b1=$(cpu_now $b) c1=$(cpu_now $c)
+    cpu_now $a "$work/a1"; cpu_now $b "$work/b1"; cpu_now $c "$work/c1"
     kill $a $b $c
     wait $a $b $c 2>/dev/null || true
-    note_idle tavik "$a0" "$a1"
-    note_idle bare "$b0" "$b1"
-    note_idle panel "$c0" "$c1"
+    note_idle tavik "$work/a0" "$work/a1"
+    note_idle bare "$work/b0" "$work/b1"
+    note_idle panel "$work/c0" "$work/c1"
 done
 
 # A table row: label, the figures' file name (tavik, bare and panel beside
