@@ -48,13 +48,15 @@ peak_kib() {
 # then for each thread its id, the scheduler's nanoseconds and its wakeups,
 # the voluntary context switches. The bare floor's idle minute is only two or
 # three ticks, too few for a ratio.
+# Fails if the process has ended.
 # Usage: cpu_now PID FILE
 cpu_now() {
-    awk '{ print $14 + $15 }' "/proc/$1/stat" >"$2"
+    awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null >"$2" || return 1
     for task in /proc/"$1"/task/*; do
         echo "${task##*/}" "$(awk '{ print $1 }' "$task/schedstat")" \
             "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status")"
     done 2>/dev/null >>"$2"
+    [ -d "/proc/$1" ]
 }
 # Adds what NAME used between two such readings to its figures: CPU seconds
 # of both kinds, and wakeups per second. The threads are matched by id, so a
@@ -106,19 +108,29 @@ for i in $(seq "$idle_runs"); do
     "$floor" panel >/dev/null 2>&1 &
     c=$!
     sleep 12
-    cpu_now $a "$work/a0"; cpu_now $b "$work/b0"; cpu_now $c "$work/c0"
-    sleep "$idle"
-    cpu_now $a "$work/a1"; cpu_now $b "$work/b1"; cpu_now $c "$work/c1"
-    kill $a $b $c
+    # On a shared machine a program may be ended from outside; that run's
+    # figures are then left out.
+    if cpu_now $a "$work/a0" && cpu_now $b "$work/b0" && cpu_now $c "$work/c0" &&
+        sleep "$idle" && cpu_now $a "$work/a1" && cpu_now $b "$work/b1" && cpu_now $c "$work/c1"; then
+        note_idle tavik "$work/a0" "$work/a1"
+        note_idle bare "$work/b0" "$work/b1"
+        note_idle panel "$work/c0" "$work/c1"
+    else
+        echo "whole_program.sh: a program ended during idle run $i; its figures are left out" >&2
+    fi
+    kill $a $b $c 2>/dev/null || true
     wait $a $b $c 2>/dev/null || true
-    note_idle tavik "$work/a0" "$work/a1"
-    note_idle bare "$work/b0" "$work/b1"
-    note_idle panel "$work/c0" "$work/c1"
 done
 
 # A table row: label, the figures' file name (tavik, bare and panel beside
 # it), and the goal as the largest ratio to the panel floor ("-": none).
 row() {
+    for program in tavik bare panel; do
+        if [ ! -s "$work/$2.$program" ]; then
+            printf '| %-40s | no figures (every run was left out) |\n' "$1"
+            return
+        fi
+    done
     t=$(median <"$work/$2.tavik")
     b=$(median <"$work/$2.bare")
     p=$(median <"$work/$2.panel")
@@ -130,7 +142,8 @@ row() {
           printf "| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n",
               $1, $2, $3, ratio($2, $3), $4, r, goal, met }'
 }
-echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_runs idle runs of $idle s), under Xvfb:"
+idle_kept=$(cat "$work/ns.tavik" 2>/dev/null | wc -l)
+echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_kept of $idle_runs idle runs of $idle s), under Xvfb:"
 printf '| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n' \
     figure tavik "bare" "ratio" "panel" "ratio" "goal" ""
 printf '|%s|-----------|-----------|-------|-----------|-------|---------|--------|\n' \
