@@ -138,7 +138,8 @@ row() {
         function ratio(x, y) { return (y > 0) ? sprintf("%.2f", x / y) : "n/a" }
         { r = ratio($2, $4)
           goal = ($5 == "-") ? "-" : sprintf("<= %.1fx", $5)
-          met = ($5 == "-" || r == "n/a") ? "-" : (r + 0 <= $5 + 0) ? "met" : "MISSED"
+          # Judged on the figures themselves, not on the rounded ratio.
+          met = ($5 == "-" || r == "n/a") ? "-" : ($2 <= $5 * $4) ? "met" : "MISSED"
           printf "| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n",
               $1, $2, $3, ratio($2, $3), $4, r, goal, met }'
 }
