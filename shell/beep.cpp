@@ -6,12 +6,19 @@
 #include "shell/platform.h"
 #include "shell/sound_library.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
+
+std::uint32_t millisecondsNow() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
 
 class DesktopSounds final : public BeepSink {
   public:
@@ -66,7 +73,7 @@ class DesktopSounds final : public BeepSink {
                 sound.Ended(id);
             done.clear();
             if (kind != 0)
-                sound.Beep(kind);
+                sound.Beep(kind, millisecondsNow());
             lock.lock();
         }
     }

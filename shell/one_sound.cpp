@@ -2,8 +2,14 @@
 
 #include "shell/platform.h"
 
-void OneSound::Beep(unsigned kind) {
+namespace {
+constexpr std::uint32_t retryAfterMs = 500;
+}
+
+void OneSound::Beep(unsigned kind, std::uint32_t now) {
     if (playingId_ != 0 && playingKind_ == kind)
+        return;
+    if (failed_ && now - failedAt_ < retryAfterMs)
         return;
     if (playingId_ != 0)
         output_.Cancel(playingId_);
@@ -11,12 +17,10 @@ void OneSound::Beep(unsigned kind) {
     if (++lastId_ == 0)
         lastId_ = 1;
     const char* event = kind == MB_ICONEXCLAMATION ? "dialog-warning" : "dialog-information";
-    if (output_.Start(lastId_, event)) {
-        playingId_ = lastId_;
-        playingKind_ = kind;
-    } else {
-        playingId_ = 0;
-    }
+    failed_ = !output_.Start(lastId_, event);
+    failedAt_ = now;
+    playingId_ = failed_ ? 0 : lastId_;
+    playingKind_ = kind;
 }
 
 void OneSound::Ended(std::uint32_t id) {

@@ -96,9 +96,15 @@ void OneSoundTest::beeps_data() {
     QTest::newRow("after an end, the other kind starts without a cut")
         << QStringList{"warn", "end", "info"} << true
         << QStringList{"start 1 " + warn, "start 2 " + info};
-    QTest::newRow("without a sound system nothing holds a beep back")
-        << QStringList{"warn", "warn", "info"} << false
-        << QStringList{"start 1 " + warn, "start 2 " + warn, "start 3 " + info};
+    QTest::newRow("without a sound system the next try waits half a second")
+        << QStringList{"warn", "+1", "warn", "+498", "info", "+1", "info", "+1", "warn"} << false
+        << QStringList{"start 1 " + warn, "start 2 " + info};
+    QTest::newRow("a sound system that comes back plays at the next try")
+        << QStringList{"warn", "works", "+100", "warn", "+400", "warn", "+1", "warn"} << false
+        << QStringList{"start 1 " + warn, "start 2 " + warn};
+    QTest::newRow("the wait after a failure spans a wrap of the clock")
+        << QStringList{"clock end", "warn", "+100", "warn", "+400", "warn"} << false
+        << QStringList{"start 1 " + warn, "start 2 " + warn};
 }
 
 void OneSoundTest::beeps() {
@@ -108,27 +114,36 @@ void OneSoundTest::beeps() {
     FakeLibrary library;
     library.working = working;
     OneSound sound(library);
+    std::uint32_t now = 1000;
 
     for (const QString& event : events) {
         if (event == "info")
-            sound.Beep(MB_ICONASTERISK);
+            sound.Beep(MB_ICONASTERISK, now);
         else if (event == "warn")
-            sound.Beep(MB_ICONEXCLAMATION);
+            sound.Beep(MB_ICONEXCLAMATION, now);
         else if (event == "end")
             endPlaying(library, sound);
-        else
+        else if (event == "end cut")
             endCut(library, sound);
+        else if (event == "works")
+            library.working = true;
+        else if (event == "clock end")
+            now = 0xFFFFFF00u;
+        else
+            now += event.toUInt();
     }
 
     QCOMPARE(library.log, log);
 }
 
 // A long mixed run of beeps and ends, as play and solves make them: never two
-// sounds at once, and a beep that finds nothing playing always starts one.
+// sounds at once, and with a working sound system a beep that finds nothing
+// playing always starts one.
 void OneSoundTest::neverTwoAtOnce() {
     FakeLibrary library;
     OneSound sound(library);
     std::uint32_t seed = 1;
+    std::uint32_t now = 0;
     auto next = [&seed](std::uint32_t range) {
         seed = seed * 134775813u + 1;
         return static_cast<std::uint32_t>((std::uint64_t{seed} * range) >> 32);
@@ -144,7 +159,7 @@ void OneSoundTest::neverTwoAtOnce() {
         default: {
             const bool silent = library.playing.empty();
             const qsizetype before = library.log.size();
-            sound.Beep(next(2) ? MB_ICONASTERISK : MB_ICONEXCLAMATION);
+            sound.Beep(next(2) ? MB_ICONASTERISK : MB_ICONEXCLAMATION, now += next(3));
             if (silent)
                 QVERIFY(library.log.size() == before + 1 && library.log.back().startsWith("start"));
         }
