@@ -46,24 +46,25 @@ void setUp(Thanoi& win, const char* count, const char* delay) {
     win.MTimerTimer();
 }
 
-// The median of five timings of work, in milliseconds.
-double medianMs(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[2];
+// Milliseconds that work takes.
+double msOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
-double modelSolveMs(const char* count, const char* delay) {
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The model of a 13-disk solve: the same solve on the window never shown,
+// silent.
+double modelSolve13Ms() {
     SetBeepSink(&silence);
-    setUp(*hidden, count, delay);
-    const double ms = medianMs([] { hidden->btnAutoClick(); });
+    setUp(*hidden, "13", "0");
+    const double ms = msOf([] { hidden->btnAutoClick(); });
     SetBeepSink(nullptr);
     return ms;
 }
@@ -82,23 +83,21 @@ class ShownWindow {
 };
 
 // Shown solves are timed in real time, each one ended by its own last
-// picture, and the events they leave are handled between them. Reports the
-// median solve against the yardstick.
-void timeShownSolves(benchmark::State& state, Thanoi& win, double yardstickMs, double goal) {
-    std::vector<double> times;
+// picture; between them the events they leave are handled and the yardstick
+// is timed, so that both see the machine as it is at the time. Reports the
+// median solve against the median yardstick.
+void timeShownSolves(benchmark::State& state, Thanoi& win,
+                     const std::function<double()>& yardstickMs, double goal) {
+    std::vector<double> solves, yardsticks;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        win.btnAutoClick();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        solves.push_back(msOf([&win] { win.btnAutoClick(); }));
         state.PauseTiming();
         QApplication::processEvents();
+        yardsticks.push_back(yardstickMs());
         state.ResumeTiming();
     }
-    std::sort(times.begin(), times.end());
-    state.counters["yardstick_ms"] = yardstickMs;
-    state.counters["ratio"] = times[times.size() / 2] / yardstickMs;
+    state.counters["yardstick_ms"] = median(yardsticks);
+    state.counters["ratio"] = median(solves) / median(yardsticks);
     state.counters["goal"] = goal;
 }
 
@@ -127,25 +126,28 @@ BENCHMARK(BM_Solve13_Model)->Unit(benchmark::kMillisecond);
 // Against the model solve plus one display frame, the least a screen needs
 // to show the end: within 3 times that.
 void BM_Solve13_Shown(benchmark::State& state) {
-    const double model = modelSolveMs("13", "0");
     ShownWindow shown;
     setUp(shown.win, "13", "0");
-    timeShownSolves(state, shown.win, model + shown.win.canvas.FrameInterval(), 3);
+    const double frame = shown.win.canvas.FrameInterval();
+    timeShownSolves(
+        state, shown.win, [frame] { return modelSolve13Ms() + frame; }, 3);
     state.SetItemsProcessed(state.iterations() * 8191);
 }
-BENCHMARK(BM_Solve13_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Solve13_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
 // Against the 127 busy waits of its moves alone: within 1.1 times that.
 void BM_Solve7_Delay800_Shown(benchmark::State& state) {
-    const double waits = medianMs([] {
-        for (int move = 0; move < 127; ++move)
-            Thanoi::delay(800);
-    });
     ShownWindow shown;
     setUp(shown.win, "7", "800");
+    const auto waits = [] {
+        return msOf([] {
+            for (int move = 0; move < 127; ++move)
+                Thanoi::delay(800);
+        });
+    };
     timeShownSolves(state, shown.win, waits, 1.1);
 }
-BENCHMARK(BM_Solve7_Delay800_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Solve7_Delay800_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
 void BM_Delay800(benchmark::State& state) {
     for (auto _ : state)

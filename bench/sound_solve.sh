@@ -61,12 +61,12 @@ awk -v without="$without" -v with="$with" '
     /on sink-input/ && /new/ { opened++; now++; if (now > most) most = now }
     /on sink-input/ && /remove/ { now-- }
     END {
-        printf "The shown 13-disk solve at delay 0, median of 5, with and without a sound server:\n"
+        printf "The shown 13-disk solve at delay 0, median of 9, with and without a sound server:\n"
         printf "| figure                                        |    value | goal  |\n"
         printf "|-----------------------------------------------|----------|-------|\n"
         printf "| without a sound server (ms)                   | %8.1f |       |\n", without
         printf "| with PulseAudio, null sink (ms)               | %8.1f |       |\n", with
         printf "| with against without                          | %7.2fx | 1.2x  |\n", with / without
-        printf "| sound streams opened in 5 solves              | %8d |       |\n", opened
+        printf "| sound streams opened in 9 solves              | %8d |       |\n", opened
         printf "| most sound streams playing at once            | %8d | 1     |\n", most
     }' "$work/events"
