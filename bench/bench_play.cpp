@@ -12,8 +12,8 @@
 // virtual X server to time the shown solves against the screen.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 #include <QApplication>
 #include <QWindow>

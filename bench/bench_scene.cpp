@@ -4,8 +4,8 @@
 // end it prints how many floors a full redraw takes.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 #include <QApplication>
 #include <QByteArray>

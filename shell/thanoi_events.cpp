@@ -2,10 +2,10 @@
 // its handler, the conversion error caught on the way, and the keyboard
 // rules of the panel.
 
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
 #include "shell/error_box.h"
-#include "shell/platform.h"
+#include "core/platform.h"
 #include "shell/spin_button.h"
 
 #include <QKeyEvent>
@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-void Thanoi::dispatch(const std::function<void()>& handler) {
+void Window::dispatch(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const ConversionError& error) {
@@ -24,41 +24,42 @@ void Thanoi::dispatch(const std::function<void()>& handler) {
     }
 }
 
-void Thanoi::wireEvents() {
+void Window::wireEvents() {
     // Every handler runs through dispatch, which shows a conversion error.
-    auto route = [this](auto* sender, auto signal, void (Thanoi::*handler)()) {
+    Thanoi* const form = &hanoi_;
+    auto route = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
         connect(sender, signal, this,
-                [this, handler] { dispatch([this, handler] { (this->*handler)(); }); });
+                [this, form, handler] { dispatch([form, handler] { (form->*handler)(); }); });
     };
     route(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
     route(btnExit, &QPushButton::clicked, &Thanoi::btnExitClick);
     route(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    route(SpnBtnDan, &SpinButton::downClick, &Thanoi::SpnBtnDanDownClick);
-    route(SpnBtnDan, &SpinButton::upClick, &Thanoi::SpnBtnDanUpClick);
-    route(SpnBtnDelay, &SpinButton::downClick, &Thanoi::SpnBtnDelayDownClick);
-    route(SpnBtnDelay, &SpinButton::upClick, &Thanoi::SpnBtnDelayUpClick);
-    route(MTimer.timer(), &QTimer::timeout, &Thanoi::MTimerTimer);
-    route(PTimer.timer(), &QTimer::timeout, &Thanoi::PTimerTimer);
-    edtDelay.widget()->installEventFilter(this);
+    route(SpnBtnDan, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
+    route(SpnBtnDan, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
+    route(SpnBtnDelay, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
+    route(SpnBtnDelay, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
+    route(MTimer, &QTimer::timeout, &Thanoi::MTimerTimer);
+    route(PTimer, &QTimer::timeout, &Thanoi::PTimerTimer);
+    edtDelay->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(btnAuto), static_cast<QWidget*>(btnExit),
                        static_cast<QWidget*>(BBReset), static_cast<QWidget*>(SpnBtnDan),
                        static_cast<QWidget*>(SpnBtnDelay)})
         w->installEventFilter(this);
 }
 
-bool Thanoi::event(QEvent* e) {
+bool Window::event(QEvent* e) {
     if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
         followScreen();
     // The set-up runs again when the window is first activated, and only then.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        dispatch([this] { FormCreate(); });
-        edtDelay.widget()->setFocus(Qt::ActiveWindowFocusReason);
+        dispatch([this] { hanoi_.FormCreate(); });
+        edtDelay->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);
 }
 
-void Thanoi::mousePressEvent(QMouseEvent* e) {
+void Window::mousePressEvent(QMouseEvent* e) {
     TMouseButton button;
     switch (e->button()) {
     case Qt::LeftButton:
@@ -75,19 +76,19 @@ void Thanoi::mousePressEvent(QMouseEvent* e) {
     }
     const int x = static_cast<int>(std::floor(e->position().x()));
     const int y = static_cast<int>(std::floor(e->position().y()));
-    dispatch([&] { FormMouseDown(button, x, y); });
+    dispatch([&] { hanoi_.FormMouseDown(button, x, y); });
 }
 
-bool Thanoi::eventFilter(QObject* watched, QEvent* e) {
+bool Window::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
-    if (watched == edtDelay.widget()) {
+    if (watched == edtDelay) {
         const QString text = key->text();
         if (text.size() != 1)
             return false;
         char32_t typed = text.front().unicode();
-        dispatch([&] { edtDelayKeyPress(typed); });
+        dispatch([&] { hanoi_.edtDelayKeyPress(typed); });
         return typed == 0;
     }
     auto* widget = static_cast<QWidget*>(watched);
@@ -106,7 +107,7 @@ bool Thanoi::eventFilter(QObject* watched, QEvent* e) {
     }
 }
 
-bool Thanoi::moveFocusAlongPanel(QWidget* from, int step) {
+bool Window::moveFocusAlongPanel(QWidget* from, int step) {
     const int n = static_cast<int>(panelOrder_.size());
     for (int i = 0; i < n; ++i) {
         if (panelOrder_[i] == from) {
