@@ -31,8 +31,7 @@ void Window::describeControls() {
     describe(edtTower, "段", "円盤の数、1から13まで。リセットで反映されます");
     describeSpin(SpnBtnDan, "段", "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす",
                  "段を減らす");
-    describe(edtDelay, "delay",
-             "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
+    describe(edtDelay, "delay", "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
     describeSpin(SpnBtnDelay, "delay", "待ち時間を100ずつ変えます", "delay を増やす",
                  "delay を減らす");
     describe(btnAuto, "自動", "パズルを最初の配置から自動で解きます");

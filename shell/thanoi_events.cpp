@@ -4,8 +4,8 @@
 
 #include "shell/window.h"
 
-#include "shell/error_box.h"
 #include "core/platform.h"
+#include "shell/error_box.h"
 #include "shell/spin_button.h"
 
 #include <QKeyEvent>

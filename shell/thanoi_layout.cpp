@@ -8,8 +8,8 @@
 #include "shell/frame_cache_style.h"
 #include "shell/panel_frame.h"
 #include "shell/pictures.h"
-#include "shell/qt_controls.h"
 #include "shell/qt_color.h"
+#include "shell/qt_controls.h"
 #include "shell/spin_button.h"
 
 #include <QLabel>

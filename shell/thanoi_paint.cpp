@@ -18,8 +18,9 @@ void Window::paintEvent(QPaintEvent* e) {
         painter.fillRect(e->rect(), toQColor(clNavy));
         return;
     }
-    const QImage picture(reinterpret_cast<const uchar*>(hanoi_.canvas.Bits()), hanoi_.canvas.Width(),
-                         hanoi_.canvas.Height(), hanoi_.canvas.Width() * 4, QImage::Format_RGB32);
+    const QImage picture(reinterpret_cast<const uchar*>(hanoi_.canvas.Bits()),
+                         hanoi_.canvas.Width(), hanoi_.canvas.Height(), hanoi_.canvas.Width() * 4,
+                         QImage::Format_RGB32);
     // On a high-density screen the picture is scaled up pixel by pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(e->rect(), picture, e->rect());

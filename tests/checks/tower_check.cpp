@@ -48,13 +48,15 @@ std::string towerFault() {
         if (game.stacks[0][t] != game.dan + 1)
             return says("tower %d has floor %d", t, game.stacks[0][t]);
         if (game.tops[t].size != game.stacks[n][t])
-            return says("tower %d top size %d, stack top %d", t, game.tops[t].size, game.stacks[n][t]);
+            return says("tower %d top size %d, stack top %d", t, game.tops[t].size,
+                        game.stacks[n][t]);
         if (game.tops[t].y != 290 - n * game.diskHeight)
             return says("tower %d top y %d with %d disks", t, game.tops[t].y, n);
         for (int level = 1; level <= n; ++level) {
             const int size = game.stacks[level][t];
             if (size < 1 || size >= game.stacks[level - 1][t])
-                return says("tower %d: disk %d on %d at level %d", t, size, game.stacks[level - 1][t], level);
+                return says("tower %d: disk %d on %d at level %d", t, size,
+                            game.stacks[level - 1][t], level);
             ++seen[size];
         }
     }
@@ -67,7 +69,8 @@ std::string towerFault() {
         if (game.srcCol < 1 || game.srcCol > 3 || game.counts[game.srcCol] == 0)
             return says("a disk is held from tower %d", game.srcCol);
         if (game.curDisk != game.tops[game.srcCol].size)
-            return says("disk %d held, tower %d's top is %d", game.curDisk, game.srcCol, game.tops[game.srcCol].size);
+            return says("disk %d held, tower %d's top is %d", game.curDisk, game.srcCol,
+                        game.tops[game.srcCol].size);
     }
     return {};
 }
@@ -96,7 +99,8 @@ std::string pictureFault(const Canvas& canvas, HeldDisk held, const std::vector<
                     const Color c = canvas.Pixel(x, row);
                     if (!slotPixelFits(c, x - centre(t), half, present, edgeRow, inside,
                                        isHeld && held == HeldDisk::RedOrSilver))
-                        return says("tower %d level %d (disk %d): (%d, %d) is %06x", t, level, size, x, row, static_cast<unsigned>(c));
+                        return says("tower %d level %d (disk %d): (%d, %d) is %06x", t, level, size,
+                                    x, row, static_cast<unsigned>(c));
                 }
             }
         }

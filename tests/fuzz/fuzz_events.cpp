@@ -55,11 +55,12 @@ struct Snapshot {
 Snapshot snapshot(NullGame& g) {
     const NullWindow& w = g.window();
     const Canvas& canvas = g->canvas;
-    Snapshot s{game, w.left, w.top, w.width, w.height, w.pnlMain.top, w.pnlMain.width,
-               w.pnlMain.height, {}};
+    Snapshot s{game,     w.left,        w.top,           w.width,
+               w.height, w.pnlMain.top, w.pnlMain.width, w.pnlMain.height,
+               {}};
     if (!canvas.Blank())
-        s.picture.assign(canvas.Bits(),
-                         canvas.Bits() + static_cast<std::size_t>(canvas.Width()) * canvas.Height());
+        s.picture.assign(canvas.Bits(), canvas.Bits() + static_cast<std::size_t>(canvas.Width()) *
+                                                            canvas.Height());
     return s;
 }
 
@@ -122,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 3: {
             what = "spinner";
-            void (Thanoi::*const halves[])() = {&Thanoi::SpnBtnDanDownClick, &Thanoi::SpnBtnDanUpClick,
-                                                &Thanoi::SpnBtnDelayDownClick,
-                                                &Thanoi::SpnBtnDelayUpClick};
+            void (Thanoi::*const halves[])() = {
+                &Thanoi::SpnBtnDanDownClick, &Thanoi::SpnBtnDanUpClick,
+                &Thanoi::SpnBtnDelayDownClick, &Thanoi::SpnBtnDelayUpClick};
             const auto half = halves[in.byte() % 4];
             g.window().Dispatch([&] { (g.win().*half)(); });
             mayBeRefused = true;
@@ -161,8 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Box oldMoon = moonBox(game.moonPrevX, game.moonPrevY);
             g.window().Dispatch([&] { g->MTimerTimer(); });
             if (redraw && game.counts[1] == game.dan) {
-                const std::string fault = pictureFault(
-                    g->canvas, HeldDisk::RedOrSilver, {oldMoon, moonBox(game.moonX, game.moonY)});
+                const std::string fault = pictureFault(g->canvas, HeldDisk::RedOrSilver,
+                                                       {oldMoon, moonBox(game.moonX, game.moonY)});
                 if (!fault.empty())
                     fail(event, what, fault);
             }

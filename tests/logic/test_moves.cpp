@@ -48,7 +48,12 @@ const FromStart fromStartCases[] = {
     {"7 disks to tower 3", "7", 3, {2, 194}, {1, 274}, {77, 178, 93, 194}, {417, 274, 433, 290}},
     {"7 disks to tower 2", "7", 2, {2, 194}, {1, 274}, {77, 178, 93, 194}, {247, 274, 263, 290}},
     {"13 disks to tower 3", "13", 3, {2, 98}, {1, 274}, {79, 82, 91, 98}, {419, 274, 431, 290}},
-    {"1 disk, its tower left empty", "1", 3, {2, 290}, {1, 274}, {77, 274, 93, 290},
+    {"1 disk, its tower left empty",
+     "1",
+     3,
+     {2, 290},
+     {1, 274},
+     {77, 274, 93, 290},
      {417, 274, 433, 290}},
 };
 
@@ -128,9 +133,7 @@ TEST(Moves, BackOnItsOwnTower) {
 // An empty tower's floor is never popped: the call changes no tower, draws
 // nothing and is silent.
 TEST(Moves, FromEmptyTowerDoesNothing) {
-    const struct {
-        int from, to;
-    } cases[] = {{2, 1}, {3, 2}, {3, 3}};
+    const struct { int from, to; } cases[] = {{2, 1}, {3, 2}, {3, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         NullGame g(false);

@@ -7,11 +7,11 @@
 // routing (the panel, the implicit grab of a held button) is what is tested.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "checks/tower_check.h"
 #include "game/state.h"
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/test_main.h"
-#include "checks/tower_check.h"
 
 #include <QList>
 #include <QObject>

@@ -4,11 +4,11 @@
 // after every solve or full redraw the picture agrees with the towers.
 // Seeded: TAVIK_SOAK_SEED=n replays a run, and a failure names its seed.
 
+#include "checks/tower_check.h"
 #include "game/state.h"
 #include "shell/spin_button.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
-#include "checks/tower_check.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -99,7 +99,8 @@ class Soak {
         // The solver and quitting have events of their own.
         if (under == f_.ui().btnAuto || under == f_.ui().btnExit ||
             (under && under->parentWidget() &&
-             (under->parentWidget() == f_.ui().btnAuto || under->parentWidget() == f_.ui().btnExit)))
+             (under->parentWidget() == f_.ui().btnAuto ||
+              under->parentWidget() == f_.ui().btnExit)))
             return "no press";
         QWindow* window = f_.ui().windowHandle();
         const Qt::MouseButton button = buttons[below(3)];
@@ -213,7 +214,8 @@ void SoakTest::randomPlay() {
         const QString fault = QString::fromStdString(towerFault());
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
         if (soak.pictureKnown()) {
-            const QString wrong = QString::fromStdString(pictureFault(f->canvas, HeldDisk::RedOrSilver));
+            const QString wrong =
+                QString::fromStdString(pictureFault(f->canvas, HeldDisk::RedOrSilver));
             QVERIFY2(wrong.isEmpty(), qPrintable(where + ": " + wrong));
         }
         Q_UNUSED(box);

@@ -2,11 +2,11 @@
 // move legal, the classic order of moves, the picture at the end, a delay
 // text that is not an integer, and Enter in the delay box.
 
+#include "checks/tower_check.h"
 #include "game/state.h"
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/test_main.h"
-#include "checks/tower_check.h"
 
 #include <QApplication>
 #include <QLineEdit>

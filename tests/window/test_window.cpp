@@ -31,21 +31,11 @@ namespace {
 // A control of the window by its field name.
 QWidget* control(Window& w, const QString& name) {
     const std::pair<const char*, QWidget*> controls[] = {
-        {"edtPT", w.edtPT},
-        {"edtNT", w.edtNT},
-        {"edtDelay", w.edtDelay},
-        {"edtTower", w.edtTower},
-        {"btnAuto", w.btnAuto},
-        {"btnExit", w.btnExit},
-        {"BBReset", w.BBReset},
-        {"SpnBtnDan", w.SpnBtnDan},
-        {"SpnBtnDelay", w.SpnBtnDelay},
-        {"lblKeika", w.lblKeika},
-        {"lblGenzai", w.lblGenzai},
-        {"LblSpeed", w.LblSpeed},
-        {"LblReset", w.LblReset},
-        {"lblDan", w.lblDan},
-        {"Label1", w.Label1},
+        {"edtPT", w.edtPT},       {"edtNT", w.edtNT},         {"edtDelay", w.edtDelay},
+        {"edtTower", w.edtTower}, {"btnAuto", w.btnAuto},     {"btnExit", w.btnExit},
+        {"BBReset", w.BBReset},   {"SpnBtnDan", w.SpnBtnDan}, {"SpnBtnDelay", w.SpnBtnDelay},
+        {"lblKeika", w.lblKeika}, {"lblGenzai", w.lblGenzai}, {"LblSpeed", w.LblSpeed},
+        {"LblReset", w.LblReset}, {"lblDan", w.lblDan},       {"Label1", w.Label1},
     };
     for (const auto& [field, widget] : controls)
         if (name == QLatin1String(field))
