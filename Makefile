@@ -12,7 +12,7 @@ IDLE_SECONDS ?= 60
 # Seconds each fuzzer runs: a minute for `make fuzz`, a few for `make test`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test tsan bench fuzz package screenshot clean
+.PHONY: all deps build run test tsan bench fuzz package screenshot icon-sheet clean
 
 all: build
 
@@ -30,7 +30,11 @@ run: build
 	fi
 	./$(RELEASE_DIR)/tavik
 
+# The install, package and Wayland checks of the test tree inspect the
+# release tree, as it is packaged.
 test: deps
+	cmake --preset release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik tavik_data
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
@@ -52,6 +56,11 @@ package: build
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	cd $(RELEASE_DIR) && cpack -G DEB
 	@ls $(RELEASE_DIR)/tavik_*.deb
+
+icon-sheet: deps
+	cmake --preset release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik_data
+	sh scripts/icon_sheet.sh $(RELEASE_DIR) docs/icons.png
 
 screenshot: build
 	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png

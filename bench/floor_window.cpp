@@ -1,14 +1,24 @@
-// The floor for whole-program figures: a bare Qt window of the game's size.
-// "floor_window paint" quits after its first paint; "floor_window idle"
-// runs with two one-second timers, as the game does, until it is stopped;
-// "floor_window repaint" also repaints a clock-sized box at every tick, the
-// least a window that shows a running clock must do.
+// The floors for whole-program figures: a bare Qt window of the game's size,
+// and the same window showing the game's panel.
+// "floor_window paint" quits after its first paint; "floor_window idle" runs
+// with two one-second timers, as the game does, until it is stopped.
+// "floor_window panel" is the panel floor: the same window with the panel's
+// texts in the game's fonts, its clock box rewritten and a moon-sized box
+// repainted at every tick, the least a window that shows the game's panel
+// and a moving moon must do; "floor_window panel-paint" quits after its
+// first paint.
+
+#include "bench/floor_panel.h"
+#include "shell/fonts.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -32,9 +42,18 @@ class BareWindow : public QWidget {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool quitAfterPaint = argc > 1 && std::strcmp(argv[1], "paint") == 0;
-    const bool repaint = argc > 1 && std::strcmp(argv[1], "repaint") == 0;
+    const char* mode = argc > 1 ? argv[1] : "idle";
+    const bool quitAfterPaint =
+        std::strcmp(mode, "paint") == 0 || std::strcmp(mode, "panel-paint") == 0;
+    const bool panel = std::strcmp(mode, "panel") == 0 || std::strcmp(mode, "panel-paint") == 0;
+    if (!panel && !quitAfterPaint && std::strcmp(mode, "idle") != 0) {
+        std::fprintf(stderr, "usage: floor_window [paint | idle | panel | panel-paint]\n");
+        return 2;
+    }
+    if (panel)
+        installFontSubstitutes();
     BareWindow window(quitAfterPaint);
+    QLineEdit* clock = panel ? addFloorPanel(&window) : nullptr;
     int ticks = 0;
     QTimer first, second;
     for (QTimer* timer : {&first, &second}) {
@@ -42,9 +61,17 @@ int main(int argc, char** argv) {
         QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer->start();
     }
-    if (repaint)
+    int seconds = 0;
+    if (panel) {
+        // The moon's box at one timer, the clock at the other, as the game
+        // ticks them; the clock shows a new text at every tick.
         QObject::connect(&first, &QTimer::timeout, &window,
-                         [&window] { window.update(12, 316, 78, 20); });
+                         [&window] { window.update(100, 70, 32, 32); });
+        QObject::connect(&second, &QTimer::timeout, clock, [clock, &seconds] {
+            ++seconds;
+            clock->setText(QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss")));
+        });
+    }
     window.show();
     return QApplication::exec();
 }

@@ -27,7 +27,7 @@ export XDG_RUNTIME_DIR="$work/run" HOME="$work"
 # The median time of the shown solve in milliseconds, with the sound server
 # at the given address.
 solve_ms() {
-    PULSE_SERVER=$1 "$bench" --benchmark_filter='^BM_Solve13_Shown$' --benchmark_format=csv 2>/dev/null |
+    PULSE_SERVER=$1 "$bench" --benchmark_filter='^BM_Solve13_Shown/' --benchmark_format=csv 2>/dev/null |
         awk -F, '$1 ~ /BM_Solve13_Shown/ { print $3 }'
 }
 

@@ -1,7 +1,11 @@
 #!/bin/sh
-# Whole-program figures of tavik beside the floor, a bare Qt window of the
-# same size: start-up to first paint, peak memory, and CPU used while idle.
-# Medians over several runs; prints both programs' figures and the ratios.
+# Whole-program figures of tavik beside two floors: the bare floor, a bare Qt
+# window of the same size, and the panel floor, the same window showing the
+# game's panel texts in its fonts with a clock box rewritten and a moon-sized
+# box repainted every second. Start-up to first paint, peak memory, CPU used
+# while idle, and the wakeups of an idle second. Medians over several runs;
+# prints each program's figures, the ratios to both floors, and the goals,
+# which are set against the panel floor.
 # Usage: whole_program.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
 # Runs itself under xvfb-run when there is no display.
 set -eu
@@ -39,39 +43,59 @@ peak_kib() {
     awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time"
 }
 
-# What a running process has used so far: CPU clock ticks (user + system)
-# from its stat, and the scheduler's nanoseconds summed over its threads. The
-# floor's idle minute is only two or three ticks, too few for a ratio.
+# What a running process has used so far, into FILE: its CPU clock ticks
+# (user + system, ended threads included) from its stat on the first line,
+# then for each thread its id, the scheduler's nanoseconds and its wakeups,
+# the voluntary context switches. The bare floor's idle minute is only two or
+# three ticks, too few for a ratio.
+# Fails if the process has ended.
+# Usage: cpu_now PID FILE
 cpu_now() {
-    echo "$(awk '{ print $14 + $15 }' "/proc/$1/stat")" \
-        "$(cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }')"
+    awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null >"$2" || return 1
+    for task in /proc/"$1"/task/*; do
+        echo "${task##*/}" "$(awk '{ print $1 }' "$task/schedstat")" \
+            "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status")"
+    done 2>/dev/null >>"$2"
+    [ -d "/proc/$1" ]
 }
-# Adds the seconds between two such readings to NAME's figures of both kinds.
+# Adds what NAME used between two such readings to its figures: CPU seconds
+# of both kinds, and wakeups per second. The threads are matched by id, so a
+# thread that starts within the minute counts from its start; one that ends
+# within it (Qt ends an idle pooled thread after half a minute) is left out,
+# its last wakeup with it, rather than taking its earlier count off the sum;
+# so is a thread that ends while it is being read.
 # Usage: note_idle NAME BEFORE AFTER
 note_idle() {
-    echo "$2 $3" | awk -v hz="$hz" -v ticks="$work/cpu.$1" -v ns="$work/ns.$1" \
-        '{ printf "%.3f\n", ($3 - $1) / hz >>ticks; printf "%.4f\n", ($4 - $2) / 1e9 >>ns }'
+    awk -v hz="$hz" -v idle="$idle" -v ticks="$work/cpu.$1" -v ns="$work/ns.$1" \
+        -v wakes="$work/wake.$1" '
+        FNR == 1 { tick[FILENAME == ARGV[1]] = $1; next }
+        NF < 3 { next }
+        FILENAME == ARGV[1] { ns0[$1] = $2; wake0[$1] = $3; next }
+        { n += $2 - ns0[$1]; w += $3 - wake0[$1] }
+        END { printf "%.3f\n", (tick[0] - tick[1]) / hz >>ticks
+              printf "%.4f\n", n / 1e9 >>ns; printf "%.2f\n", w / idle >>wakes }' "$2" "$3"
 }
 
 # Starts are short and vary from run to run: three times as many of them,
-# taking turns at going first.
+# the three programs taking turns at going first.
 start_runs=$((3 * runs))
+start_tavik() { startup_ms "$tavik" >>"$work/start.tavik"; }
+start_bare() { startup_ms "$floor" paint >>"$work/start.bare"; }
+start_panel() { startup_ms "$floor" panel-paint >>"$work/start.panel"; }
 for i in $(seq "$start_runs"); do
-    if [ $((i % 2)) -eq 1 ]; then
-        startup_ms "$tavik" >>"$work/start.tavik"
-        startup_ms "$floor" paint >>"$work/start.floor"
-    else
-        startup_ms "$floor" paint >>"$work/start.floor"
-        startup_ms "$tavik" >>"$work/start.tavik"
-    fi
+    case $((i % 3)) in
+    1) start_tavik; start_bare; start_panel ;;
+    2) start_bare; start_panel; start_tavik ;;
+    0) start_panel; start_tavik; start_bare ;;
+    esac
 done
 for i in $(seq "$runs"); do
     peak_kib "$tavik" >>"$work/mem.tavik"
-    peak_kib "$floor" idle >>"$work/mem.floor"
+    peak_kib "$floor" idle >>"$work/mem.bare"
+    peak_kib "$floor" panel >>"$work/mem.panel"
 done
 
-# Idle CPU of tavik, of the floor, and of the floor repainting a clock-sized
-# box every second: the least that showing a running clock costs. Counting
+# Idle CPU and wakeups of the three programs, running side by side. Counting
 # starts once tavik's text cursor has stopped blinking, ten seconds after the
 # start, so the minute is the steady idle of all three.
 idle_runs=$(( runs < 3 ? runs : 3 ))
@@ -81,32 +105,53 @@ for i in $(seq "$idle_runs"); do
     a=$!
     "$floor" idle >/dev/null 2>&1 &
     b=$!
-    "$floor" repaint >/dev/null 2>&1 &
+    "$floor" panel >/dev/null 2>&1 &
     c=$!
     sleep 12
-    a0=$(cpu_now $a) b0=$(cpu_now $b) c0=$(cpu_now $c)
-    sleep "$idle"
-    a1=$(cpu_now $a) b1=$(cpu_now $b) c1=$(cpu_now $c)
-    kill $a $b $c
+    # On a shared machine a program may be ended from outside; that run's
+    # figures are then left out.
+    if cpu_now $a "$work/a0" && cpu_now $b "$work/b0" && cpu_now $c "$work/c0" &&
+        sleep "$idle" && cpu_now $a "$work/a1" && cpu_now $b "$work/b1" && cpu_now $c "$work/c1"; then
+        note_idle tavik "$work/a0" "$work/a1"
+        note_idle bare "$work/b0" "$work/b1"
+        note_idle panel "$work/c0" "$work/c1"
+    else
+        echo "whole_program.sh: a program ended during idle run $i; its figures are left out" >&2
+    fi
+    kill $a $b $c 2>/dev/null || true
     wait $a $b $c 2>/dev/null || true
-    note_idle tavik "$a0" "$a1"
-    note_idle floor "$b0" "$b1"
-    note_idle repaint "$c0" "$c1"
 done
 
-# A table row: label, tavik's figures, the floor's figures, goal.
+# A table row: label, the figures' file name (tavik, bare and panel beside
+# it), and the goal as the largest ratio to the panel floor ("-": none).
 row() {
-    t=$(median <"$work/$2")
-    f=$(median <"$work/$3")
-    echo "$1|$t|$f|$4" | awk -F'|' '{ ratio = ($3 > 0) ? sprintf("%.2f", $2 / $3) : "n/a"
-        printf "| %-66s | %10s | %10s | %6s | %-5s |\n", $1, $2, $3, ratio, $4 }'
+    for program in tavik bare panel; do
+        if [ ! -s "$work/$2.$program" ]; then
+            printf '| %-40s | no figures (every run was left out) |\n' "$1"
+            return
+        fi
+    done
+    t=$(median <"$work/$2.tavik")
+    b=$(median <"$work/$2.bare")
+    p=$(median <"$work/$2.panel")
+    echo "$1|$t|$b|$p|$3" | awk -F'|' '
+        function ratio(x, y) { return (y > 0) ? sprintf("%.2f", x / y) : "n/a" }
+        { r = ratio($2, $4)
+          goal = ($5 == "-") ? "-" : sprintf("<= %.1fx", $5)
+          # Judged on the figures themselves, not on the rounded ratio.
+          met = ($5 == "-" || r == "n/a") ? "-" : ($2 <= $5 * $4) ? "met" : "MISSED"
+          printf "| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n",
+              $1, $2, $3, ratio($2, $3), $4, r, goal, met }'
 }
-echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_runs idle runs of $idle s), under Xvfb:"
-printf '| %-66s |      tavik |      floor |  ratio | goal  |\n' figure
-printf '|%s|------------|------------|--------|-------|\n' "$(printf '%68s' '' | tr ' ' -)"
-row "start-up to first paint (ms)" start.tavik start.floor "1.3x"
-row "peak memory (KiB)" mem.tavik mem.floor "1.5x"
-row "CPU in ${idle} s idle (s)" cpu.tavik cpu.floor "2x"
-row "CPU in ${idle} s idle, floor repainting a box (s)" cpu.tavik cpu.repaint "-"
-row "CPU in ${idle} s idle, scheduler's count (s)" ns.tavik ns.floor "2x"
-row "CPU in ${idle} s idle, floor repainting a box, scheduler's count (s)" ns.tavik ns.repaint "-"
+idle_kept=$(cat "$work/ns.tavik" 2>/dev/null | wc -l)
+echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_kept of $idle_runs idle runs of $idle s), under Xvfb:"
+printf '| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n' \
+    figure tavik "bare" "ratio" "panel" "ratio" "goal" ""
+printf '|%s|-----------|-----------|-------|-----------|-------|---------|--------|\n' \
+    "$(printf '%42s' '' | tr ' ' -)"
+row "start-up to first paint (ms)" start 1.1
+row "peak memory (KiB)" mem 1.1
+row "CPU in ${idle} s idle, scheduler's count (s)" ns 1.2
+row "CPU in ${idle} s idle, clock ticks (s)" cpu -
+row "wakeups of an idle second" wake 1.0
+echo "Goals are against the panel floor; ratio: tavik's figure over the floor's."

@@ -9,11 +9,10 @@
 #include "core/colors.h"
 #include "core/controls.h"
 #include "core/form.h"
+#include "core/mouse_button.h"
 
 #include <functional>
 #include <memory>
-
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 class Thanoi;
 // Makes the front end's window for a form and binds the form's controls to

@@ -24,7 +24,13 @@ void describeSpin(SpinButtonWidget* spin, const char* name, const char* descript
 } // namespace
 
 void Window::describeControls() {
-    describe(this, "ハノイの塔", "左クリックで塔の一番上の円盤を選び、右クリックで置きます");
+    describe(this, "ハノイの塔",
+             "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
+             "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
+             "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
+             "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。"
+             "Esc: 持っている円盤を元の塔に戻す。"
+             "盤面の説明に、各塔の円盤が下から順に書かれています");
     describe(edtNT, "現在時間", "現在の時刻");
     describe(edtPT, "経過時間", "最後のリセットからの経過時間");
     describe(BBReset, "リセット", "段の数でゲームを最初からやり直します");

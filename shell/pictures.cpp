@@ -4,7 +4,6 @@
 #include "shell/pictures.h"
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 
 namespace {
@@ -89,10 +88,6 @@ QPixmap spinDownPicture() {
     return QPixmap(spinDownXpm);
 }
 
-QImage tavikIconImage() {
-    return QImage(windowIconXpm);
-}
-
 QIcon tavikIcon() {
-    return QIcon(QPixmap::fromImage(tavikIconImage()));
+    return QIcon(QPixmap(windowIconXpm));
 }

@@ -1,10 +1,12 @@
 // The main window's event wiring: every control, timer and window event to
-// its handler, the conversion error caught on the way, and the keyboard
-// rules of the panel.
+// its handler, the conversion error caught on the way, the playfield told
+// after what changes it, and the keyboard rules of the panel.
 
 #include "shell/window.h"
 
 #include "core/platform.h"
+#include "game/playfield_text.h"
+#include "game/state.h"
 #include "shell/error_box.h"
 #include "shell/spin_button.h"
 
@@ -16,12 +18,28 @@
 
 #include <cmath>
 
-void Window::dispatch(const std::function<void()>& handler) {
+bool Window::dispatch(const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const ConversionError& error) {
         ShowConversionError(this, error.text());
+        return false;
     }
+}
+
+void Window::dispatchLayOut(const std::function<void()>& handler) {
+    // A solve tells the playfield once, at its end, not at each move.
+    if (dispatch(handler))
+        tellPlayfield(PlayfieldText(game));
+}
+
+void Window::pressField(const FieldPress& press) {
+    const GameState before = game;
+    dispatch([&] { hanoi_.FormMouseDown(press.button, press.x, press.y); });
+    const std::string text = PressText(before, game, press);
+    if (!text.empty())
+        tellPlayfield(text);
 }
 
 void Window::wireEvents() {
@@ -31,11 +49,15 @@ void Window::wireEvents() {
         connect(sender, signal, this,
                 [this, form, handler] { dispatch([form, handler] { (form->*handler)(); }); });
     };
-    route(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
+    auto routeLayOut = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
+        connect(sender, signal, this,
+                [this, form, handler] { dispatchLayOut([form, handler] { (form->*handler)(); }); });
+    };
+    routeLayOut(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
     route(btnExit, &QPushButton::clicked, &Thanoi::btnExitClick);
-    route(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    route(SpnBtnDan, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
-    route(SpnBtnDan, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
+    routeLayOut(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
+    routeLayOut(SpnBtnDan, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
+    routeLayOut(SpnBtnDan, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
     route(SpnBtnDelay, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
     route(SpnBtnDelay, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
     route(MTimer, &QTimer::timeout, &Thanoi::MTimerTimer);
@@ -53,7 +75,7 @@ bool Window::event(QEvent* e) {
     // The set-up runs again when the window is first activated, and only then.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        dispatch([this] { hanoi_.FormCreate(); });
+        dispatchLayOut([this] { hanoi_.FormCreate(); });
         edtDelay->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);
@@ -76,7 +98,7 @@ void Window::mousePressEvent(QMouseEvent* e) {
     }
     const int x = static_cast<int>(std::floor(e->position().x()));
     const int y = static_cast<int>(std::floor(e->position().y()));
-    dispatch([&] { hanoi_.FormMouseDown(button, x, y); });
+    pressField({button, x, y});
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* e) {
@@ -88,7 +110,10 @@ bool Window::eventFilter(QObject* watched, QEvent* e) {
         if (text.size() != 1)
             return false;
         char32_t typed = text.front().unicode();
-        dispatch([&] { hanoi_.edtDelayKeyPress(typed); });
+        const bool ran = dispatch([&] { hanoi_.edtDelayKeyPress(typed); });
+        // The key was taken for a solve, which ran to its end.
+        if (ran && typed == 0)
+            tellPlayfield(PlayfieldText(game));
         return typed == 0;
     }
     auto* widget = static_cast<QWidget*>(watched);

@@ -8,6 +8,7 @@
 #include "shell/frame_cache_style.h"
 #include "shell/panel_frame.h"
 #include "shell/pictures.h"
+#include "shell/playfield_view.h"
 #include "shell/qt_color.h"
 #include "shell/qt_controls.h"
 #include "shell/spin_button.h"
@@ -134,6 +135,10 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
         },
         [this] { flushDamage(); });
 
+    // The playfield's object for screen readers covers the field above the
+    // panel.
+    playfield_ = new PlayfieldView(this);
+    playfield_->setGeometry(0, 0, 510, 323);
     buildPanel();
     MTimer = new QTimer(this);
     PTimer = new QTimer(this);
@@ -143,6 +148,7 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     }
     bindControls();
     wireEvents();
+    bindPlayKeys();
     describeControls();
 }
 
@@ -157,7 +163,7 @@ std::unique_ptr<FormPeer> Window::Make(Thanoi& hanoi) {
 void Window::Created() {
     MTimer->start();
     PTimer->start();
-    dispatch([this] { hanoi_.FormCreate(); });
+    dispatchLayOut([this] { hanoi_.FormCreate(); });
 }
 
 void Window::bindControls() {

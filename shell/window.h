@@ -5,13 +5,16 @@
 // showing of the canvas.
 
 #include "core/thanoi.h"
+#include "game/field_press.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
+class PlayfieldView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,7 +73,19 @@ class Window : public QWidget, public FormPeer {
     void wireEvents();
     void describeControls();
     // Runs a handler; a conversion error stops it and shows the error box.
-    void dispatch(const std::function<void()>& handler);
+    // True when the handler ran to its end.
+    bool dispatch(const std::function<void()>& handler);
+    // Runs the set-up or the solver, which lay the towers out anew; the
+    // playfield is told again when it ran to its end.
+    void dispatchLayOut(const std::function<void()>& handler);
+    // A press on the playfield, from the mouse or a key, and what it did
+    // told to screen readers.
+    void pressField(const FieldPress& press);
+    // Gives the playfield a new description, which screen readers are told
+    // of (shell/playfield_view.cpp).
+    void tellPlayfield(const std::string& text);
+    // The keys that play (shell/play_keys.cpp).
+    void bindPlayKeys();
     void showDamage();
     void flushDamage();
     // Paces the canvas's flushes to the refresh rate of the window's screen.
@@ -80,6 +95,7 @@ class Window : public QWidget, public FormPeer {
     Thanoi& hanoi_;
     // The panel's controls in tab order, tab stops or not.
     std::array<QWidget*, 9> panelOrder_{};
+    PlayfieldView* playfield_ = nullptr;
     bool activated_ = false;
     bool damageQueued_ = false;
 };

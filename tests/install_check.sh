@@ -1,32 +1,66 @@
 #!/bin/sh
-# Installs the build into a temporary prefix and checks what lands there:
-# the program, the menu entry, the AppStream file and the icons, each
-# validated as the desktop tools validate them.
-# Usage: install_check.sh BUILD_DIR
+# Installs a build into a temporary prefix and checks what lands there: the
+# game, its menu entry, AppStream file, icons, manual page and documents,
+# each validated as the desktop and Debian tools validate them.
+# Usage: install_check.sh BUILD_DIR ICON_SIZE...
 set -eu
 build=$1
+shift
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "install check: $*" >&2; exit 1; }
-[ -x "$prefix/bin/tavik" ] || fail "no executable bin/tavik"
+
+game="$prefix/games/tavik"
+[ -x "$game" ] || fail "no executable games/tavik"
+[ ! -e "$prefix/bin/tavik" ] || fail "the game is also in bin/"
+[ "$("$game" --version)" = "tavik $(sed -n 's/^tavik (\(.*\)).*/\1/p;q' "$(dirname "$0")/../package/changelog")" ] ||
+    fail "--version does not give the changelog's version"
+
 desktop="$prefix/share/applications/org.tavik.Tavik.desktop"
 metainfo="$prefix/share/metainfo/org.tavik.Tavik.metainfo.xml"
 [ -f "$desktop" ] || fail "no menu entry"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
 desktop-file-validate "$desktop" || fail "menu entry does not validate"
-appstreamcli validate --no-net "$metainfo" >/dev/null || {
-    appstreamcli validate --no-net "$metainfo" >&2
-    fail "metainfo does not validate"
-}
+# Pedantic, with no error, warning or hint. The one pedantic note is kept:
+# the id has capitals, as the menu entry's name that it must match.
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+    { echo "$report" >&2; fail "metainfo does not validate"; }
+echo "$report" | grep -q '^[EWI]:' && { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
+echo "$report" | grep '^P:' | grep -v ' cid-contains-uppercase-letter ' | grep -q . &&
+    { echo "$report" >&2; fail "metainfo: appstreamcli has pedantic remarks"; }
 grep -qx 'Name=ハノイの塔' "$desktop" || fail "menu entry: Name"
 grep -qx 'Name\[en\]=Tower of Hanoi' "$desktop" || fail "menu entry: Name[en]"
-grep -qx 'Exec=tavik' "$desktop" || fail "menu entry: Exec"
+# The entry names the game by its full path under the configured prefix.
+grep -Eqx 'Exec=/(.+/)?games/tavik' "$desktop" || fail "menu entry: Exec is not a games/tavik path"
 grep -qx 'Icon=tavik' "$desktop" || fail "menu entry: Icon"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "menu entry: Categories"
-for size in 32 64 128 256; do
-    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/tavik.png"
+grep -q '<launchable type="desktop-id">org.tavik.Tavik.desktop</launchable>' "$metainfo" ||
+    fail "metainfo: launchable is not the menu entry"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo: project_license"
+
+icons="$prefix/share/icons/hicolor"
+file "$icons/scalable/apps/tavik.svg" | grep -q 'SVG Scalable Vector Graphics image' ||
+    fail "no scalable icon"
+[ $# -gt 0 ] || fail "no icon sizes given"
+for size in "$@"; do
+    icon="$icons/${size}x${size}/apps/tavik.png"
     [ -f "$icon" ] || fail "no ${size}x${size} icon"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon is not $size x $size"
 done
+
+page="$prefix/share/man/man6/tavik.6.gz"
+[ -f "$page" ] || fail "no manual page man6/tavik.6.gz"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || { echo "$warnings" >&2; fail "manual page: groff warns"; }
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man -l "$page")
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS'; do
+    echo "$rendered" | grep -qx "$section" || fail "manual page: no $section section"
+done
+
+docs="$prefix/share/doc/tavik"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$docs/copyright" || fail "copyright: not in the machine-readable format"
+grep -qx 'License: MIT' "$docs/copyright" || fail "copyright: licence"
+zcat "$docs/changelog.gz" | head -n1 | grep -q '^tavik (' || fail "no changelog.gz"
 echo "install check: all files in place and valid"

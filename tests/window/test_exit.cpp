@@ -1,6 +1,7 @@
 // Quitting: "終了", or closing the window from its frame, ends the program
 // by itself with exit code 0. Each case runs this executable again as the
-// program, in a child process, and watches it end.
+// program, in a child process, and watches it end. --help and --version end
+// the game's own executable with code 0 too, before it needs a display.
 
 #include "core/platform.h"
 #include "core/thanoi.h"
@@ -54,6 +55,8 @@ class ExitTest : public QObject {
   private slots:
     void endsWithCodeZero_data();
     void endsWithCodeZero();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
 };
 
 void ExitTest::endsWithCodeZero_data() {
@@ -81,6 +84,36 @@ void ExitTest::endsWithCodeZero() {
     QCOMPARE(child.readAllStandardOutput(), QByteArray("shown\n"));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+}
+
+void ExitTest::answersWithoutDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("--help") << "--help" << QByteArray("Usage: tavik ");
+    QTest::newRow("--version") << "--version" << QByteArray("tavik " TAVIK_VERSION "\n");
+}
+
+void ExitTest::answersWithoutDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QByteArray, start);
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Without these, connecting to a display would fail and end the game
+    // with an error.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    game.setProcessEnvironment(environment);
+    game.start(TAVIK_PROGRAM, {option});
+    QVERIFY(game.waitForStarted());
+    if (!game.waitForFinished(60000)) {
+        game.kill();
+        game.waitForFinished();
+        QFAIL("the game did not end by itself");
+    }
+    QCOMPARE(game.readAllStandardError(), QByteArray());
+    QVERIFY(game.readAllStandardOutput().startsWith(start));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
 }
 
 int main(int argc, char** argv) {

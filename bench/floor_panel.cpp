@@ -1,0 +1,73 @@
+#include "bench/floor_panel.h"
+
+#include "shell/fonts.h"
+#include "shell/qt_color.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void setColors(QWidget* w, QPalette::ColorRole backRole, Color back, QPalette::ColorRole textRole,
+               Color text) {
+    QPalette palette = w->palette();
+    palette.setColor(backRole, toQColor(back));
+    palette.setColor(textRole, toQColor(text));
+    w->setPalette(palette);
+}
+
+QLabel* addLabel(QWidget* panel, const char* text, QPoint place, const QFont& font, Color color) {
+    auto* label = new QLabel(QString::fromUtf8(text), panel);
+    label->move(place);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    setColors(label, QPalette::Window, clTeal, QPalette::WindowText, color);
+    label->adjustSize();
+    return label;
+}
+
+// No box takes the focus, so no text cursor blinks: the idle game's cursor
+// stops blinking before its idle CPU is counted.
+QLineEdit* addEdit(QWidget* panel, const char* text, QRect place, const QFont& font) {
+    auto* edit = new QLineEdit(QString::fromUtf8(text), panel);
+    edit->setGeometry(place);
+    edit->setFont(font);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    return edit;
+}
+
+} // namespace
+
+QLineEdit* addFloorPanel(QWidget* window) {
+    auto* panel = new QFrame(window);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, 323, 509, 87);
+    panel->setAutoFillBackground(true);
+    setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
+
+    QLabel* caption =
+        addLabel(panel, "ハノイの塔", {0, 0}, captionFont(faceJsMincho, 19, true), clLime);
+    caption->move((panel->width() - caption->width()) / 2,
+                  (panel->height() - caption->height()) / 2);
+    const QFont mincho13 = captionFont(faceJsMincho, 13);
+    addLabel(panel, "現在時間", {24, 8}, mincho13, clAqua);
+    addLabel(panel, "経過時間", {24, 44}, mincho13, clAqua);
+    addLabel(panel, "初期化", {120, 48}, captionFont(faceJsGothic, 11), clAqua);
+    addLabel(panel, "左・・・選択　右・・・置く", {192, 14}, captionFont(faceMsPGothic, 13),
+             clWhite);
+    addLabel(panel, "段", {248, 60}, captionFont(faceJsMincho, 16), clRed);
+    addLabel(panel, "delay", {336, 24}, captionFont(faceJsGothic, 12), clAqua);
+
+    auto* button = new QPushButton(QString::fromUtf8("自動"), panel);
+    button->setGeometry(420, 12, 69, 20);
+    button->setFont(mincho13);
+    button->setFocusPolicy(Qt::ClickFocus);
+
+    addEdit(panel, "800", {332, 48, 32, 19}, pixelFont(faceMsGothic, 11));
+    QLineEdit* clock = addEdit(panel, "00:00:00", {12, 24, 78, 20}, pixelFont(faceMsMincho, 16));
+    clock->setReadOnly(true);
+    setColors(clock, QPalette::Base, clBlack, QPalette::Text, clSilver);
+    return clock;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The playfield in words, for screen readers, in the panel's language: the
+// disks of each tower from the bottom up, the held disk and the disk count,
+// as in
+//   塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: 2（塔1）、円盤の数: 7
+// A refused place is told first, before the playfield:
+//   円盤2は塔3の円盤1より大きいので置けません。塔1: …
+
+#include "game/field_press.h"
+#include "game/state.h"
+
+#include <string>
+
+std::string PlayfieldText(const GameState& g);
+
+// What a press did, in words: the playfield after a press that picked,
+// placed or put back a disk; the same led by the notice when it refused to
+// place the held disk; empty when the press changed nothing.
+std::string PressText(const GameState& before, const GameState& after, const FieldPress& press);
