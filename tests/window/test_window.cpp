@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -411,41 +412,56 @@ void WindowTest::errorBoxBlocksTheWindow() {
     QVERIFY(f.beeps.kinds.empty());
 }
 
+namespace {
+
+// What a screen reader says for each control: its name and description, and
+// for a spin button the names of its up and down halves.
+struct Spoken {
+    const char* control;
+    const char* name;
+    const char* description;
+    const char* up = nullptr;
+    const char* down = nullptr;
+};
+
+const Spoken spokenControls[] = {
+    {"edtNT", "現在時間", "現在の時刻"},
+    {"edtPT", "経過時間", "最後のリセットからの経過時間"},
+    {"BBReset", "リセット", "段の数でゲームを最初からやり直します"},
+    {"edtTower", "段", "円盤の数、1から13まで。リセットで反映されます"},
+    {"SpnBtnDan", "段", "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす",
+     "段を減らす"},
+    {"edtDelay", "delay", "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます"},
+    {"SpnBtnDelay", "delay", "待ち時間を100ずつ変えます", "delay を増やす", "delay を減らす"},
+    {"btnAuto", "自動", "パズルを最初の配置から自動で解きます"},
+    {"btnExit", "終了", "ゲームを終了します"},
+};
+
+} // namespace
+
 void WindowTest::screenReaderNames_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("edtNT") << "edtNT"
-                           << "現在時間";
-    QTest::newRow("edtPT") << "edtPT"
-                           << "経過時間";
-    QTest::newRow("BBReset") << "BBReset"
-                             << "リセット";
-    QTest::newRow("edtTower") << "edtTower"
-                              << "段";
-    QTest::newRow("SpnBtnDan") << "SpnBtnDan"
-                               << "段";
-    QTest::newRow("edtDelay") << "edtDelay"
-                              << "delay";
-    QTest::newRow("SpnBtnDelay") << "SpnBtnDelay"
-                                 << "delay";
-    QTest::newRow("btnAuto") << "btnAuto"
-                             << "自動";
-    QTest::newRow("btnExit") << "btnExit"
-                             << "終了";
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(spokenControls)); ++i)
+        QTest::newRow(spokenControls[i].control) << i;
 }
 
-// Every control speaks its label and what it does; a spin button's halves
-// say which way they go.
+// Every control speaks its label and what it does, exactly; a spin button's
+// halves say which way they go, with the button's description.
 void WindowTest::screenReaderNames() {
-    QFETCH(QString, name);
-    QFETCH(QString, spoken);
+    QFETCH(int, row);
+    const Spoken& want = spokenControls[row];
     GameFixture f;
-    QWidget* w = control(f.ui(), name);
-    QCOMPARE(w->accessibleName(), spoken);
-    QVERIFY(w->accessibleDescription().size() > 3);
-    if (auto* spin = qobject_cast<SpinButtonWidget*>(w)) {
-        QVERIFY(spin->upHalf()->accessibleName().endsWith("増やす"));
-        QVERIFY(spin->downHalf()->accessibleName().endsWith("減らす"));
+    QWidget* w = control(f.ui(), want.control);
+    QVERIFY(w);
+    QCOMPARE(w->accessibleName(), QString::fromUtf8(want.name));
+    QCOMPARE(w->accessibleDescription(), QString::fromUtf8(want.description));
+    auto* spin = qobject_cast<SpinButtonWidget*>(w);
+    QCOMPARE(spin != nullptr, want.up != nullptr);
+    if (spin) {
+        QCOMPARE(spin->upHalf()->accessibleName(), QString::fromUtf8(want.up));
+        QCOMPARE(spin->downHalf()->accessibleName(), QString::fromUtf8(want.down));
+        QCOMPARE(spin->upHalf()->accessibleDescription(), QString::fromUtf8(want.description));
+        QCOMPARE(spin->downHalf()->accessibleDescription(), QString::fromUtf8(want.description));
     }
 }
 
