@@ -1,5 +1,6 @@
-// The two clocks: the elapsed time counted from the tick source since the
-// last set-up, and the time of day in the locale's format.
+// The clocks on the desktop: both boxes filled by the clock timer's own
+// tick, the time of day in each locale's format, and the box that fits it.
+// (The elapsed time's counting is a logic test.)
 
 #include "game/state.h"
 #include "shell/time_of_day.h"
@@ -22,10 +23,6 @@ QString box(const EditBox& edit) {
     return QString::fromStdString(edit.Text());
 }
 
-QString elapsed(int seconds) {
-    return QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 } // namespace
 
 class ClocksTest : public QObject {
@@ -33,10 +30,6 @@ class ClocksTest : public QObject {
 
   private slots:
     void emptyUntilFirstTick();
-    void elapsedTime_data();
-    void elapsedTime();
-    void secondBySecondKeepsExactTime_data();
-    void secondBySecondKeepsExactTime();
     void timeOfDay_data();
     void timeOfDay();
     void fitsClockBox_data();
@@ -55,74 +48,6 @@ void ClocksTest::emptyUntilFirstTick() {
     QVERIFY(QMetaObject::invokeMethod(f.ui().PTimer, "timeout"));
     QCOMPARE(box(f->edtPT), QString("00:00:02"));
     QVERIFY(!box(f->edtNT).isEmpty());
-}
-
-void ClocksTest::elapsedTime_data() {
-    QTest::addColumn<std::uint32_t>("start");
-    QTest::addColumn<QList<std::uint32_t>>("after");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("first tick at once") << 1000u << QList<std::uint32_t>{0} << "00:00:00";
-    QTest::newRow("first tick just short of a second")
-        << 1000u << QList<std::uint32_t>{999} << "00:00:00";
-    QTest::newRow("first tick a second on") << 1000u << QList<std::uint32_t>{1000} << "00:00:01";
-    QTest::newRow("just short of a minute") << 1000u << QList<std::uint32_t>{59999} << "00:00:59";
-    QTest::newRow("60 s") << 1000u << QList<std::uint32_t>{60000} << "00:01:00";
-    QTest::newRow("just short of 100 hours")
-        << 1000u << QList<std::uint32_t>{359999999} << "99:59:59";
-    QTest::newRow("100 hours") << 1000u << QList<std::uint32_t>{360000000} << "100:00:00";
-    QTest::newRow("start reading 2^31")
-        << 0x80000000u << QList<std::uint32_t>{1000, 2000, 3000} << "00:00:03";
-    QTest::newRow("start reading near the top")
-        << 0xFFFFF000u << QList<std::uint32_t>{1000} << "00:00:01";
-    QTest::newRow("counter wraps between set-up and tick")
-        << 0xFFFFFED4u << QList<std::uint32_t>{30500} << "00:00:30";
-    QTest::newRow("counter wraps between ticks")
-        << 0xFFFF0000u << QList<std::uint32_t>{30000, 65535, 65536, 125000} << "00:02:05";
-    // Ticks held up, as by a long solve: the clock catches up in full.
-    QTest::newRow("5-minute gap") << 1000u << QList<std::uint32_t>{1000, 2000, 302000}
-                                  << "00:05:02";
-    QTest::newRow("gap across the hour")
-        << 1000u << QList<std::uint32_t>{3540000, 7205000} << "02:00:05";
-    // The part of a second past a minute's end belongs to the next minute.
-    QTest::newRow("fraction past a minute kept")
-        << 1000u << QList<std::uint32_t>{60900, 120000} << "00:02:00";
-}
-
-// Each row: the set-up reads the tick source at start, then the clock ticks
-// at the given milliseconds after it.
-void ClocksTest::elapsedTime() {
-    QFETCH(std::uint32_t, start);
-    QFETCH(QList<std::uint32_t>, after);
-    QFETCH(QString, shown);
-    GameFixture f(true, start);
-    QCOMPARE(game.startTick, start);
-    for (std::uint32_t ms : after) {
-        setTicks(start + ms);
-        f->PTimerTimer();
-    }
-    QCOMPARE(box(f->edtPT), shown);
-    QCOMPARE(QString::fromStdString(game.elapsedText), shown);
-}
-
-void ClocksTest::secondBySecondKeepsExactTime_data() {
-    QTest::addColumn<std::uint32_t>("interval");
-    QTest::newRow("exactly a second") << 1000u;
-    QTest::newRow("a timer a hair fast") << 999u;
-    QTest::newRow("a timer running late") << 1010u;
-}
-
-// A tick about every second for three minutes, the counter wrapping on the
-// way: every tick shows exactly the whole seconds since the set-up, however
-// the ticks fall against the minute ends.
-void ClocksTest::secondBySecondKeepsExactTime() {
-    QFETCH(std::uint32_t, interval);
-    const std::uint32_t start = 0xFFFE0000u;
-    GameFixture f(true, start);
-    for (std::uint32_t tick = 1; tick <= 180; ++tick) {
-        setTicks(start + tick * interval);
-        f->PTimerTimer();
-        QCOMPARE(box(f->edtPT), elapsed(static_cast<int>(tick * interval / 1000)));
-    }
 }
 
 void ClocksTest::timeOfDay_data() {
@@ -221,4 +146,4 @@ void ClocksTest::showsSystemTimeOfDay() {
 }
 
 TAVIK_TEST_MAIN(ClocksTest)
-#include "test_clocks.moc"
+#include "test_clock_look.moc"
