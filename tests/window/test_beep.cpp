@@ -2,6 +2,7 @@
 // server, the game stays silent on the terminal.
 
 #include "core/platform.h"
+#include "shell/desktop_sounds.h"
 #include "support/test_main.h"
 
 #include <QObject>
@@ -22,7 +23,7 @@ void BeepTest::desktopSoundsPrintNothing() {
     QVERIFY(capture.open());
     const int saved = dup(STDERR_FILENO);
     dup2(capture.handle(), STDERR_FILENO);
-    SetBeepSink(nullptr);
+    SetBeepSink(&DesktopSounds());
     for (int i = 0; i < 20; ++i)
         MessageBeep(i % 2 ? MB_ICONASTERISK : MB_ICONEXCLAMATION);
     // Give the sound thread time to try the last one.
