@@ -1,34 +1,27 @@
 # tavik: the two everyday commands are `make run` and `make test`.
-# Each installs the missing Debian packages first (packages.txt).
+# Each installs the missing Debian packages first (packages.txt). The builds
+# themselves are CMake's presets (CMakePresets.json); this file only calls
+# them.
 
 RELEASE_DIR := build/release
-TEST_DIR    := build/test
+FUZZ_DIR    := build/fuzz
 JOBS        := $(shell nproc)
 # Whole-program figures: runs of each program, and seconds of idle running.
 BENCH_RUNS   ?= 5
 IDLE_SECONDS ?= 60
+# Seconds each fuzzer runs: a minute for `make fuzz`, a few for `make test`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz package screenshot icon-sheet clean
+.PHONY: all deps build run test tsan bench fuzz package screenshot icon-sheet clean
 
 all: build
 
 deps:
 	@sh scripts/install-deps.sh
 
-# The release tree is built as a Debian package is: installed under /usr,
-# with Debian's hardening flags.
-$(RELEASE_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_BENCH=ON \
-	    -DCMAKE_INSTALL_PREFIX=/usr -DTAVIK_DEBIAN_FLAGS=ON
-
-# The install, package and Wayland checks of the test tree inspect the
-# release tree, as it is packaged.
-$(TEST_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON -DTAVIK_WERROR=ON \
-	    -DTAVIK_RELEASE_TREE=$(CURDIR)/$(RELEASE_DIR)
-
-build: deps $(RELEASE_DIR)/CMakeCache.txt
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -37,43 +30,44 @@ run: build
 	fi
 	./$(RELEASE_DIR)/tavik
 
-test: deps $(TEST_DIR)/CMakeCache.txt $(RELEASE_DIR)/CMakeCache.txt
+# The install, package and Wayland checks of the test tree inspect the
+# release tree, as it is packaged.
+test: deps
+	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik tavik_data
-	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
-# The integer grammar under libFuzzer: `make fuzz` runs it for a minute,
-# `make test` for a few seconds.
-FUZZ_DIR     := build/fuzz
-FUZZ_SECONDS ?= 60
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
 
-$(FUZZ_DIR)/fuzz_text_to_int: tests/fuzz/fuzz_text_to_int.cpp shell/text_to_int.cpp shell/platform.h | deps
-	mkdir -p $(FUZZ_DIR)/corpus
-	clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror -I. \
-	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-	    tests/fuzz/fuzz_text_to_int.cpp shell/text_to_int.cpp -o $@
-
-fuzz: $(FUZZ_DIR)/fuzz_text_to_int
-	@$(FUZZ_DIR)/fuzz_text_to_int -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    $(FUZZ_DIR)/corpus tests/fuzz/corpus > $(FUZZ_DIR)/log 2>&1 \
-	    || { cat $(FUZZ_DIR)/log; echo "fuzz: TextToInt failed, see above"; exit 1; }
-	@grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' $(FUZZ_DIR)/log
+# A crash or a broken rule fails the run and leaves the input that did it
+# in $(FUZZ_DIR).
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@sh tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 package: build
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	cd $(RELEASE_DIR) && cpack -G DEB
 	@ls $(RELEASE_DIR)/tavik_*.deb
 
-screenshot: build
-	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
-
-icon-sheet: deps $(RELEASE_DIR)/CMakeCache.txt
+icon-sheet: deps
+	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik_data
 	sh scripts/icon_sheet.sh $(RELEASE_DIR) docs/icons.png
 
-bench: deps $(RELEASE_DIR)/CMakeCache.txt
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+screenshot: build
+	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
 	@# On a virtual display, so that the shown solve is timed with real flushes.
 	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    xvfb-run -a -s '-screen 0 1024x768x24' "$$b" || exit 1; done

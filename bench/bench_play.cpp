@@ -11,9 +11,12 @@
 // Without a display the window is drawn offscreen; run under a real or
 // virtual X server to time the shown solves against the screen.
 
+#include "core/platform.h"
+#include "core/thanoi.h"
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "shell/application.h"
+#include "shell/desktop_sounds.h"
+#include "shell/window.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -65,7 +68,7 @@ double modelSolve13Ms() {
     SetBeepSink(&silence);
     setUp(*hidden, "13", "0");
     const double ms = msOf([] { hidden->btnAutoClick(); });
-    SetBeepSink(nullptr);
+    SetBeepSink(&DesktopSounds());
     return ms;
 }
 
@@ -73,13 +76,14 @@ double modelSolve13Ms() {
 class ShownWindow {
   public:
     ShownWindow() {
-        win.show();
-        win.activateWindow();
-        while (!win.windowHandle()->isExposed())
+        Window& window = windowOf(win);
+        window.show();
+        window.activateWindow();
+        while (!window.windowHandle()->isExposed())
             QApplication::processEvents();
         QApplication::processEvents();
     }
-    Thanoi win;
+    Thanoi win{Window::Make};
 };
 
 // Shown solves are timed in real time, each one ended by its own last
@@ -109,7 +113,7 @@ void BM_Move(benchmark::State& state) {
         hidden->Move(4 - to, to);
         to = 4 - to;
     }
-    SetBeepSink(nullptr);
+    SetBeepSink(&DesktopSounds());
 }
 BENCHMARK(BM_Move);
 
@@ -118,7 +122,7 @@ void BM_Solve13_Model(benchmark::State& state) {
     setUp(*hidden, "13", "0");
     for (auto _ : state)
         hidden->btnAutoClick();
-    SetBeepSink(nullptr);
+    SetBeepSink(&DesktopSounds());
     state.SetItemsProcessed(state.iterations() * 8191);
 }
 BENCHMARK(BM_Solve13_Model)->Unit(benchmark::kMillisecond);
@@ -170,9 +174,9 @@ int main(int argc, char** argv) {
         !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("tavik");
+    SetUpApplication();
     benchmark::Initialize(&argc, argv);
-    auto window = std::make_unique<Thanoi>();
+    auto window = std::make_unique<Thanoi>(Window::Make);
     hidden = window.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

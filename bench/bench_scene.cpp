@@ -3,9 +3,10 @@
 // fill of the playfield, 1000 pixel stores, 250 small filled discs). At the
 // end it prints how many floors a full redraw takes.
 
+#include "core/platform.h"
+#include "core/thanoi.h"
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Thanoi playfield;
+    Thanoi playfield(Window::Make);
     window = &playfield;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,7 +2,7 @@
 // A mouse press on the playfield, as the mouse-play handler takes it: the
 // button and the pixel in the client area.
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+#include "core/mouse_button.h"
 
 struct FieldPress {
     TMouseButton button = mbLeft;

@@ -2,8 +2,8 @@
 // press puts the held disk down on a column, never on a smaller disk.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 void Thanoi::FormMouseDown(TMouseButton Button, int X, int Y) {
     const int col = X / game.colWidth + 1;

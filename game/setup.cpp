@@ -2,8 +2,8 @@
 // start position of the towers.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 void Thanoi::FormCreate() {
     // Both boxes are converted before anything changes, so that a text that

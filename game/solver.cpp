@@ -3,8 +3,8 @@
 // a busy wait.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 void Thanoi::btnAutoClick() {
     // The solve starts from a true picture of the start position. Only when

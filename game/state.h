@@ -2,7 +2,7 @@
 // The game's variables: one instance for the process, alive from start to
 // end. Only the set-up and the handlers change them.
 
-#include "shell/colors.h"
+#include "core/colors.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // moves a disk: it updates stacks and tops and redraws the disk.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 int Thanoi::push(int t) {
     game.counts[t] += 1;

@@ -2,8 +2,8 @@
 // the last set-up, refreshed once a second.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 #include <cstdio>
 

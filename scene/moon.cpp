@@ -2,7 +2,7 @@
 // arc, starting over at the left edge once it has left the playfield.
 
 #include "game/state.h"
-#include "shell/thanoi.h"
+#include "core/thanoi.h"
 
 #include <cmath>
 

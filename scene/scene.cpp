@@ -3,8 +3,8 @@
 // follows a set-up.
 
 #include "game/state.h"
-#include "shell/platform.h"
-#include "shell/thanoi.h"
+#include "core/platform.h"
+#include "core/thanoi.h"
 
 void Thanoi::gcls() {
     canvas.SetBrushColor(game.bgColor);

@@ -2,7 +2,7 @@
 // label the player sees, and what the control does.
 
 #include "shell/spin_button.h"
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +14,7 @@ void describe(QWidget* w, const char* name, const char* description) {
     w->setAccessibleDescription(QString::fromUtf8(description));
 }
 
-void describeSpin(SpinButton* spin, const char* name, const char* description, const char* up,
+void describeSpin(SpinButtonWidget* spin, const char* name, const char* description, const char* up,
                   const char* down) {
     describe(spin, name, description);
     describe(spin->upHalf(), up, description);
@@ -23,7 +23,7 @@ void describeSpin(SpinButton* spin, const char* name, const char* description, c
 
 } // namespace
 
-void Thanoi::describeControls() {
+void Window::describeControls() {
     describe(this, "ハノイの塔",
              "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
              "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
@@ -31,14 +31,13 @@ void Thanoi::describeControls() {
              "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。"
              "Esc: 持っている円盤を元の塔に戻す。"
              "盤面の説明に、各塔の円盤が下から順に書かれています");
-    describe(edtNT.widget(), "現在時間", "現在の時刻");
-    describe(edtPT.widget(), "経過時間", "最後のリセットからの経過時間");
+    describe(edtNT, "現在時間", "現在の時刻");
+    describe(edtPT, "経過時間", "最後のリセットからの経過時間");
     describe(BBReset, "リセット", "段の数でゲームを最初からやり直します");
-    describe(edtTower.widget(), "段", "円盤の数、1から13まで。リセットで反映されます");
+    describe(edtTower, "段", "円盤の数、1から13まで。リセットで反映されます");
     describeSpin(SpnBtnDan, "段", "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす",
                  "段を減らす");
-    describe(edtDelay.widget(), "delay",
-             "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
+    describe(edtDelay, "delay", "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
     describeSpin(SpnBtnDelay, "delay", "待ち時間を100ずつ変えます", "delay を増やす",
                  "delay を減らす");
     describe(btnAuto, "自動", "パズルを最初の配置から自動で解きます");

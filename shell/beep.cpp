@@ -1,9 +1,10 @@
-// MessageBeep: desktop event sounds played on a worker thread, so the
+// The desktop sounds: event sounds played on a worker thread, so the
 // caller never waits for the sound system. The worker keeps one sound
 // playing at a time; a beep that is still waiting when the next one comes
 // is replaced by it.
 
-#include "shell/platform.h"
+#include "shell/desktop_sounds.h"
+
 #include "shell/sound_library.h"
 
 #include <chrono>
@@ -20,9 +21,9 @@ std::uint32_t millisecondsNow() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-class DesktopSounds final : public BeepSink {
+class SoundWorker final : public BeepSink {
   public:
-    ~DesktopSounds() override {
+    ~SoundWorker() override {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -86,24 +87,9 @@ class DesktopSounds final : public BeepSink {
     bool stopping_ = false;
 };
 
-DesktopSounds& desktopSounds() {
-    static DesktopSounds sounds;
-    return sounds;
-}
-
-BeepSink* sink = nullptr;
-
 } // namespace
 
-void MessageBeep(unsigned kind) {
-    if (sink)
-        sink->Play(kind);
-    else
-        desktopSounds().Play(kind);
-}
-
-BeepSink* SetBeepSink(BeepSink* replacement) {
-    BeepSink* previous = sink;
-    sink = replacement;
-    return previous;
+BeepSink& DesktopSounds() {
+    static SoundWorker sounds;
+    return sounds;
 }

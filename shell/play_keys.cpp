@@ -4,14 +4,14 @@
 // reach no control: they type nothing into the boxes and move no focus. What
 // each key does is the press it stands for (game/key_play.cpp).
 
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
 #include "game/key_play.h"
 #include "game/state.h"
 
 #include <QShortcut>
 
-void Thanoi::bindPlayKeys() {
+void Window::bindPlayKeys() {
     // A key held down acts once, not at every repeat.
     auto bind = [this](const QKeySequence& keys, auto action) {
         auto* shortcut = new QShortcut(keys, this);

@@ -3,7 +3,7 @@
 
 #include "shell/playfield_view.h"
 
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
 #include <QAccessibleWidget>
 
@@ -43,6 +43,6 @@ void PlayfieldView::tell(const QString& text) {
     emit told(text);
 }
 
-void Thanoi::tellPlayfield(const std::string& text) {
+void Window::tellPlayfield(const std::string& text) {
     playfield_->tell(QString::fromStdString(text));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The one conversion of the program's 0x00BBGGRR colours to the toolkit's.
 
-#include "shell/colors.h"
+#include "core/colors.h"
 
 #include <QColor>
 

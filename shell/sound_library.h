@@ -2,7 +2,7 @@
 // The desktop's event-sound library, opened by the first beep rather than at
 // start-up, so a game that never beeps never loads it.
 
-#include "shell/one_sound.h"
+#include "core/one_sound.h"
 
 #include <canberra.h>
 

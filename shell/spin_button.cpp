@@ -31,15 +31,15 @@ void SpinHalf::paintEvent(QPaintEvent*) {
     }
 }
 
-SpinButton::SpinButton(QWidget* parent)
+SpinButtonWidget::SpinButtonWidget(QWidget* parent)
     : QWidget(parent), up_(new SpinHalf(spinUpPicture(), this)),
       down_(new SpinHalf(spinDownPicture(), this)) {
     setFocusPolicy(Qt::NoFocus);
-    connect(up_, &QAbstractButton::clicked, this, &SpinButton::upClick);
-    connect(down_, &QAbstractButton::clicked, this, &SpinButton::downClick);
+    connect(up_, &QAbstractButton::clicked, this, &SpinButtonWidget::upClick);
+    connect(down_, &QAbstractButton::clicked, this, &SpinButtonWidget::downClick);
 }
 
-void SpinButton::keyPressEvent(QKeyEvent* e) {
+void SpinButtonWidget::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Up)
         emit upClick();
     else if (e->key() == Qt::Key_Down)
@@ -48,18 +48,18 @@ void SpinButton::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
 }
 
-void SpinButton::resizeEvent(QResizeEvent*) {
+void SpinButtonWidget::resizeEvent(QResizeEvent*) {
     const int upper = height() / 2;
     up_->setGeometry(0, 0, width(), upper);
     down_->setGeometry(0, upper, width(), height() - upper);
 }
 
-void SpinButton::focusInEvent(QFocusEvent*) {
+void SpinButtonWidget::focusInEvent(QFocusEvent*) {
     up_->update();
     down_->update();
 }
 
-void SpinButton::focusOutEvent(QFocusEvent*) {
+void SpinButtonWidget::focusOutEvent(QFocusEvent*) {
     up_->update();
     down_->update();
 }

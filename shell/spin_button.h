@@ -21,11 +21,11 @@ class SpinHalf : public QAbstractButton {
     QPixmap arrow_;
 };
 
-class SpinButton : public QWidget {
+class SpinButtonWidget : public QWidget {
     Q_OBJECT
 
   public:
-    explicit SpinButton(QWidget* parent);
+    explicit SpinButtonWidget(QWidget* parent);
     SpinHalf* upHalf() const { return up_; }
     SpinHalf* downHalf() const { return down_; }
 

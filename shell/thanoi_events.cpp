@@ -2,12 +2,12 @@
 // its handler, the conversion error caught on the way, the playfield told
 // after what changes it, and the keyboard rules of the panel.
 
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
+#include "core/platform.h"
 #include "game/playfield_text.h"
 #include "game/state.h"
 #include "shell/error_box.h"
-#include "shell/platform.h"
 #include "shell/spin_button.h"
 
 #include <QKeyEvent>
@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-bool Thanoi::dispatch(const std::function<void()>& handler) {
+bool Window::dispatch(const std::function<void()>& handler) {
     try {
         handler();
         return true;
@@ -28,59 +28,60 @@ bool Thanoi::dispatch(const std::function<void()>& handler) {
     }
 }
 
-void Thanoi::dispatchLayOut(const std::function<void()>& handler) {
+void Window::dispatchLayOut(const std::function<void()>& handler) {
     // A solve tells the playfield once, at its end, not at each move.
     if (dispatch(handler))
         tellPlayfield(PlayfieldText(game));
 }
 
-void Thanoi::pressField(const FieldPress& press) {
+void Window::pressField(const FieldPress& press) {
     const GameState before = game;
-    dispatch([&] { FormMouseDown(press.button, press.x, press.y); });
+    dispatch([&] { hanoi_.FormMouseDown(press.button, press.x, press.y); });
     const std::string text = PressText(before, game, press);
     if (!text.empty())
         tellPlayfield(text);
 }
 
-void Thanoi::wireEvents() {
+void Window::wireEvents() {
     // Every handler runs through dispatch, which shows a conversion error.
-    auto route = [this](auto* sender, auto signal, void (Thanoi::*handler)()) {
+    Thanoi* const form = &hanoi_;
+    auto route = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
         connect(sender, signal, this,
-                [this, handler] { dispatch([this, handler] { (this->*handler)(); }); });
+                [this, form, handler] { dispatch([form, handler] { (form->*handler)(); }); });
     };
-    auto routeLayOut = [this](auto* sender, auto signal, void (Thanoi::*handler)()) {
+    auto routeLayOut = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
         connect(sender, signal, this,
-                [this, handler] { dispatchLayOut([this, handler] { (this->*handler)(); }); });
+                [this, form, handler] { dispatchLayOut([form, handler] { (form->*handler)(); }); });
     };
     routeLayOut(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
     route(btnExit, &QPushButton::clicked, &Thanoi::btnExitClick);
     routeLayOut(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    routeLayOut(SpnBtnDan, &SpinButton::downClick, &Thanoi::SpnBtnDanDownClick);
-    routeLayOut(SpnBtnDan, &SpinButton::upClick, &Thanoi::SpnBtnDanUpClick);
-    route(SpnBtnDelay, &SpinButton::downClick, &Thanoi::SpnBtnDelayDownClick);
-    route(SpnBtnDelay, &SpinButton::upClick, &Thanoi::SpnBtnDelayUpClick);
-    route(MTimer.timer(), &QTimer::timeout, &Thanoi::MTimerTimer);
-    route(PTimer.timer(), &QTimer::timeout, &Thanoi::PTimerTimer);
-    edtDelay.widget()->installEventFilter(this);
+    routeLayOut(SpnBtnDan, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
+    routeLayOut(SpnBtnDan, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
+    route(SpnBtnDelay, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
+    route(SpnBtnDelay, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
+    route(MTimer, &QTimer::timeout, &Thanoi::MTimerTimer);
+    route(PTimer, &QTimer::timeout, &Thanoi::PTimerTimer);
+    edtDelay->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(btnAuto), static_cast<QWidget*>(btnExit),
                        static_cast<QWidget*>(BBReset), static_cast<QWidget*>(SpnBtnDan),
                        static_cast<QWidget*>(SpnBtnDelay)})
         w->installEventFilter(this);
 }
 
-bool Thanoi::event(QEvent* e) {
+bool Window::event(QEvent* e) {
     if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
         followScreen();
     // The set-up runs again when the window is first activated, and only then.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        dispatchLayOut([this] { FormCreate(); });
-        edtDelay.widget()->setFocus(Qt::ActiveWindowFocusReason);
+        dispatchLayOut([this] { hanoi_.FormCreate(); });
+        edtDelay->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);
 }
 
-void Thanoi::mousePressEvent(QMouseEvent* e) {
+void Window::mousePressEvent(QMouseEvent* e) {
     TMouseButton button;
     switch (e->button()) {
     case Qt::LeftButton:
@@ -100,16 +101,16 @@ void Thanoi::mousePressEvent(QMouseEvent* e) {
     pressField({button, x, y});
 }
 
-bool Thanoi::eventFilter(QObject* watched, QEvent* e) {
+bool Window::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
-    if (watched == edtDelay.widget()) {
+    if (watched == edtDelay) {
         const QString text = key->text();
         if (text.size() != 1)
             return false;
         char32_t typed = text.front().unicode();
-        const bool ran = dispatch([&] { edtDelayKeyPress(typed); });
+        const bool ran = dispatch([&] { hanoi_.edtDelayKeyPress(typed); });
         // The key was taken for a solve, which ran to its end.
         if (ran && typed == 0)
             tellPlayfield(PlayfieldText(game));
@@ -131,7 +132,7 @@ bool Thanoi::eventFilter(QObject* watched, QEvent* e) {
     }
 }
 
-bool Thanoi::moveFocusAlongPanel(QWidget* from, int step) {
+bool Window::moveFocusAlongPanel(QWidget* from, int step) {
     const int n = static_cast<int>(panelOrder_.size());
     for (int i = 0; i < n; ++i) {
         if (panelOrder_[i] == from) {

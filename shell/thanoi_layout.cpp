@@ -1,7 +1,8 @@
 // The main window's construction: its own settings, the control panel and
-// its controls at their designed places, and the two timers.
+// its controls at their designed places, the two timers, and the form's
+// controls bound to them.
 
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
 #include "shell/fonts.h"
 #include "shell/frame_cache_style.h"
@@ -9,6 +10,7 @@
 #include "shell/pictures.h"
 #include "shell/playfield_view.h"
 #include "shell/qt_color.h"
+#include "shell/qt_controls.h"
 #include "shell/spin_button.h"
 
 #include <QLabel>
@@ -114,7 +116,7 @@ QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
 
 } // namespace
 
-Thanoi::Thanoi() : QWidget(nullptr) {
+Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     setWindowTitle(QString::fromUtf8("ハノイの塔"));
     setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, true));
@@ -123,12 +125,12 @@ Thanoi::Thanoi() : QWidget(nullptr) {
     resize(517, 410);
     // The panel must always fit below the playfield.
     setMinimumSize(510, 410);
-    canvas.Resize(width(), height());
-    canvas.SetListeners(
+    hanoi_.canvas.Resize(width(), height());
+    hanoi_.canvas.SetListeners(
         [this] {
             if (!damageQueued_) {
                 damageQueued_ = true;
-                QMetaObject::invokeMethod(this, &Thanoi::showDamage, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &Window::showDamage, Qt::QueuedConnection);
             }
         },
         [this] { flushDamage(); });
@@ -138,25 +140,56 @@ Thanoi::Thanoi() : QWidget(nullptr) {
     playfield_ = new PlayfieldView(this);
     playfield_->setGeometry(0, 0, 510, 323);
     buildPanel();
-    MTimer = Timer(new QTimer(this));
-    PTimer = Timer(new QTimer(this));
-    for (QTimer* timer : {MTimer.timer(), PTimer.timer()}) {
+    MTimer = new QTimer(this);
+    PTimer = new QTimer(this);
+    for (QTimer* timer : {MTimer, PTimer}) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(1000);
     }
+    bindControls();
     wireEvents();
     bindPlayKeys();
     describeControls();
-    MTimer.timer()->start();
-    PTimer.timer()->start();
-    dispatchLayOut([this] { FormCreate(); });
 }
 
-Thanoi::~Thanoi() = default;
+Window::~Window() {
+    hanoi_.canvas.SetListeners({}, {});
+}
 
-void Thanoi::buildPanel() {
+std::unique_ptr<FormPeer> Window::Make(Thanoi& hanoi) {
+    return std::make_unique<Window>(hanoi);
+}
+
+void Window::Created() {
+    MTimer->start();
+    PTimer->start();
+    dispatchLayOut([this] { hanoi_.FormCreate(); });
+}
+
+void Window::bindControls() {
+    hanoi_.edtPT.Bind(new LineEditControl(edtPT));
+    hanoi_.edtNT.Bind(new LineEditControl(edtNT));
+    hanoi_.lblKeika.Bind(new WidgetControl(lblKeika));
+    hanoi_.lblGenzai.Bind(new WidgetControl(lblGenzai));
+    hanoi_.btnAuto.Bind(new WidgetControl(btnAuto));
+    hanoi_.btnExit.Bind(new WidgetControl(btnExit));
+    hanoi_.BBReset.Bind(new WidgetControl(BBReset));
+    hanoi_.pnlMain.Bind(new FrameControl(pnlMain));
+    hanoi_.LblSpeed.Bind(new WidgetControl(LblSpeed));
+    hanoi_.LblReset.Bind(new WidgetControl(LblReset));
+    hanoi_.edtDelay.Bind(new LineEditControl(edtDelay));
+    hanoi_.edtTower.Bind(new LineEditControl(edtTower));
+    hanoi_.lblDan.Bind(new WidgetControl(lblDan));
+    hanoi_.SpnBtnDan.Bind(new WidgetControl(SpnBtnDan));
+    hanoi_.SpnBtnDelay.Bind(new WidgetControl(SpnBtnDelay));
+    hanoi_.MTimer.Bind(new TimerControl(MTimer));
+    hanoi_.PTimer.Bind(new TimerControl(PTimer));
+    hanoi_.Label1.Bind(new WidgetControl(Label1));
+}
+
+void Window::buildPanel() {
     auto* panel = new PanelFrame(QString::fromUtf8("ハノイの塔"), this);
-    pnlMain = Panel(panel);
+    pnlMain = panel;
     panel->setGeometry(0, 292, 505, 87);
     panel->setAutoFillBackground(true);
     setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
@@ -167,8 +200,8 @@ void Thanoi::buildPanel() {
     // Made in tab order, which is also the order of the focus chain.
     QLineEdit* delay = makeEdit(panel, "800", {332, 48, 32, 19}, pixelFont(faceMsGothic, 11));
     delay->setMaxLength(std::numeric_limits<int>::max());
-    edtDelay = EditBox(delay);
-    edtPT = EditBox(makeClockBox(panel, {12, 60, 78, 20}));
+    edtDelay = delay;
+    edtPT = makeClockBox(panel, {12, 60, 78, 20});
     QLineEdit* tower = makeEdit(panel, "7", {220, 60, 22, 18}, pixelFont(faceMsGothic, 11));
     // The player types or pastes at most one character; a longer count that
     // the program writes there ("13") stays until the player shortens it.
@@ -176,10 +209,10 @@ void Thanoi::buildPanel() {
     connect(tower, &QLineEdit::textChanged, tower, [tower](const QString& text) {
         tower->setMaxLength(std::max(1, static_cast<int>(text.size())));
     });
-    edtTower = EditBox(tower);
-    SpnBtnDan = new SpinButton(panel);
+    edtTower = tower;
+    SpnBtnDan = new SpinButtonWidget(panel);
     SpnBtnDan->setGeometry(272, 56, 20, 24);
-    edtNT = EditBox(makeClockBox(panel, {12, 24, 78, 20}));
+    edtNT = makeClockBox(panel, {12, 24, 78, 20});
     btnAuto = makeButton(panel, "自動", {420, 12, 69, 20});
     btnExit = makeButton(panel, "終了", {420, 36, 69, 45});
     BBReset = makeButton(panel, "リセット", {104, 20, 68, 20});
@@ -188,12 +221,11 @@ void Thanoi::buildPanel() {
     QPalette resetPalette = BBReset->palette();
     resetPalette.setColor(QPalette::ButtonText, toQColor(clAqua));
     BBReset->setPalette(resetPalette);
-    SpnBtnDelay = new SpinButton(panel);
+    SpnBtnDelay = new SpinButtonWidget(panel);
     SpnBtnDelay->setGeometry(368, 44, 20, 29);
     QWidget::setTabOrder(delay, tower);
 
-    panelOrder_ = {delay,   edtPT.widget(), tower,   SpnBtnDan,  edtNT.widget(),
-                   btnAuto, btnExit,        BBReset, SpnBtnDelay};
+    panelOrder_ = {delay, edtPT, tower, SpnBtnDan, edtNT, btnAuto, btnExit, BBReset, SpnBtnDelay};
 
     const QFont mincho13 = captionFont(faceJsMincho, 13);
     lblGenzai = makeLabel(panel, "現在時間", {24, 8}, mincho13, clAqua);

@@ -1,7 +1,7 @@
 // Showing the canvas: the window paints the changed part of the picture, at
 // once when a long handler flushes, otherwise when the event loop gets to it.
 
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
 #include "shell/qt_color.h"
 
@@ -12,42 +12,43 @@
 
 #include <cmath>
 
-void Thanoi::paintEvent(QPaintEvent* e) {
+void Window::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
-    if (canvas.Blank()) {
+    if (hanoi_.canvas.Blank()) {
         painter.fillRect(e->rect(), toQColor(clNavy));
         return;
     }
-    const QImage picture(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
-                         canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
+    const QImage picture(reinterpret_cast<const uchar*>(hanoi_.canvas.Bits()),
+                         hanoi_.canvas.Width(), hanoi_.canvas.Height(), hanoi_.canvas.Width() * 4,
+                         QImage::Format_RGB32);
     // On a high-density screen the picture is scaled up pixel by pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(e->rect(), picture, e->rect());
 }
 
-void Thanoi::resizeEvent(QResizeEvent*) {
-    canvas.Resize(width(), height());
+void Window::resizeEvent(QResizeEvent*) {
+    hanoi_.canvas.Resize(width(), height());
 }
 
-void Thanoi::showDamage() {
+void Window::showDamage() {
     damageQueued_ = false;
-    const Canvas::Box box = canvas.TakeDamage();
+    const Canvas::Box box = hanoi_.canvas.TakeDamage();
     if (!box.empty())
         update(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
 }
 
-void Thanoi::flushDamage() {
-    const Canvas::Box box = canvas.TakeDamage();
+void Window::flushDamage() {
+    const Canvas::Box box = hanoi_.canvas.TakeDamage();
     if (!box.empty())
         repaint(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
 }
 
-void Thanoi::followScreen() {
+void Window::followScreen() {
     // A screen that does not say its rate is taken to show 60 frames a
     // second. The interval is rounded up, so no frame shows two pictures.
     const QScreen* shown = screen();
     double rate = shown ? shown->refreshRate() : 0;
     if (!(rate >= 1 && rate <= 1000))
         rate = 60;
-    canvas.SetFrameInterval(static_cast<std::uint32_t>(std::ceil(1000 / rate)));
+    hanoi_.canvas.SetFrameInterval(static_cast<std::uint32_t>(std::ceil(1000 / rate)));
 }

@@ -1,7 +1,5 @@
 #include "shell/time_of_day.h"
 
-#include "shell/platform.h"
-
 #include <QStringList>
 
 #include <algorithm>
@@ -86,6 +84,6 @@ QString timeOfDayText(const QLocale& locale, QTime time) {
     return locale.toString(time, longTimeFormat(locale)).simplified();
 }
 
-std::string TimeOfDayText() {
+std::string DesktopTimeOfDay() {
     return timeOfDayText(QLocale::system(), QTime::currentTime()).toStdString();
 }

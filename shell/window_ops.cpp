@@ -1,29 +1,27 @@
 // The window's place, size and closing, as the set-up and commands use them.
 
-#include "shell/thanoi.h"
+#include "shell/window.h"
 
-void Thanoi::SetWindowPos(int left, int top) {
+void Window::SetWindowPos(int left, int top) {
     move(left, top);
 }
 
-void Thanoi::SetClientWidth(int width) {
-    resize(width, height());
-    canvas.Resize(this->width(), this->height());
+void Window::SetClientSize(int width, int height) {
+    resize(width, height);
 }
 
-void Thanoi::SetClientHeight(int height) {
-    resize(width(), height);
-    canvas.Resize(this->width(), this->height());
-}
-
-int Thanoi::ClientWidth() const {
+int Window::ClientWidth() const {
     return width();
 }
 
-int Thanoi::ClientHeight() const {
+int Window::ClientHeight() const {
     return height();
 }
 
-void Thanoi::Close() {
+void Window::Close() {
     close();
+}
+
+Window& windowOf(const Thanoi& hanoi) {
+    return static_cast<Window&>(hanoi.Peer());
 }

@@ -2,7 +2,7 @@
 // trip a sanitizer, and every answer must agree with a plain reference
 // parser written here another way.
 
-#include "shell/platform.h"
+#include "core/platform.h"
 
 #include <cstdint>
 #include <cstdlib>

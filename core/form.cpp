@@ -1,0 +1,38 @@
+#include "core/form.h"
+
+Form::~Form() = default;
+
+void Form::Create(std::unique_ptr<FormPeer> peer) {
+    peer_ = std::move(peer);
+    peer_->Created();
+}
+
+void Form::Destroy() {
+    peer_.reset();
+}
+
+void Form::SetWindowPos(int left, int top) {
+    peer_->SetWindowPos(left, top);
+}
+
+void Form::SetClientWidth(int width) {
+    peer_->SetClientSize(width, peer_->ClientHeight());
+    canvas.Resize(peer_->ClientWidth(), peer_->ClientHeight());
+}
+
+void Form::SetClientHeight(int height) {
+    peer_->SetClientSize(peer_->ClientWidth(), height);
+    canvas.Resize(peer_->ClientWidth(), peer_->ClientHeight());
+}
+
+int Form::ClientWidth() const {
+    return peer_->ClientWidth();
+}
+
+int Form::ClientHeight() const {
+    return peer_->ClientHeight();
+}
+
+void Form::Close() {
+    peer_->Close();
+}

@@ -1,0 +1,9 @@
+#include "core/thanoi.h"
+
+Thanoi::Thanoi(const WindowMaker& makeWindow) {
+    Create(makeWindow(*this));
+}
+
+Thanoi::~Thanoi() {
+    Destroy();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The main window: the playfield with its canvas, the control panel, and
+// every routine of the game as a method. Each method is defined in the
+// folder of its subsystem: set-up, towers, mouse play and solver in game/,
+// drawing in scene/, clocks and panel commands in panel/. The real window
+// and its controls come from the front end (shell/ for the desktop, null/
+// for the logic tests and fuzzers), which the constructor asks for them.
+
+#include "core/colors.h"
+#include "core/controls.h"
+#include "core/form.h"
+#include "core/mouse_button.h"
+
+#include <functional>
+#include <memory>
+
+class Thanoi;
+// Makes the front end's window for a form and binds the form's controls to
+// the front end's controls.
+using WindowMaker = std::function<std::unique_ptr<FormPeer>(Thanoi&)>;
+
+class Thanoi : public Form {
+  public:
+    explicit Thanoi(const WindowMaker& makeWindow);
+    ~Thanoi();
+
+    // Controls, in the order of the window's layout.
+    EditBox edtPT;
+    EditBox edtNT;
+    Label lblKeika;
+    Label lblGenzai;
+    Button btnAuto;
+    Button btnExit;
+    Button BBReset;
+    Panel pnlMain;
+    Label LblSpeed;
+    Label LblReset;
+    EditBox edtDelay;
+    EditBox edtTower;
+    Label lblDan;
+    SpinButton SpnBtnDan;
+    SpinButton SpnBtnDelay;
+    Timer MTimer;
+    Timer PTimer;
+    Label Label1;
+
+    // Set-up (game/setup.cpp).
+    void FormCreate();
+    void init();
+
+    // Towers and moves (game/towers.cpp).
+    int push(int t);
+    int pop(int t);
+    void disk(int t, Color colour);
+    void Move(int from, int to);
+
+    // Mouse play (game/mouse_play.cpp).
+    void FormMouseDown(TMouseButton Button, int X, int Y);
+
+    // Automatic solver (game/solver.cpp).
+    void btnAutoClick();
+    void edtDelayKeyPress(char32_t& Key);
+    void Movetower(int n, int from, int to, int via);
+    void movedisk(int from, int to);
+    static void delay(int count);
+
+    // Scene (scene/scene.cpp, scene/moon.cpp).
+    void gcls();
+    void hosi();
+    void gamen();
+    void MTimerTimer();
+    void moon();
+
+    // Clocks (panel/clocks.cpp).
+    void PTimerTimer();
+    void watch();
+
+    // Panel commands (panel/commands.cpp).
+    void SpnBtnDanDownClick();
+    void SpnBtnDanUpClick();
+    void SpnBtnDelayDownClick();
+    void SpnBtnDelayUpClick();
+    void BBResetClick();
+    void btnExitClick();
+};

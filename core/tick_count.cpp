@@ -1,0 +1,25 @@
+// The millisecond tick counter behind the elapsed-time clock.
+
+#include "core/platform.h"
+
+#include <chrono>
+
+namespace {
+
+std::uint32_t steadyMilliseconds() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+TickSource source = steadyMilliseconds;
+
+} // namespace
+
+std::uint32_t GetTickCount() {
+    return source();
+}
+
+void SetTickSource(TickSource replacement) {
+    source = replacement ? replacement : steadyMilliseconds;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The null front end: a window that only records what is asked of it, with
+// controls backed by plain values. It stands in for the desktop in the logic
+// tests and the fuzzers, which run without a screen.
+
+#include "core/thanoi.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class NullEditBox : public EditBoxPeer {
+  public:
+    explicit NullEditBox(std::string text = {}) : text(std::move(text)) {}
+    std::string Text() const override { return text; }
+    void SetText(const std::string& value) override { text = value; }
+    std::string text;
+};
+
+class NullPanel : public PanelPeer {
+  public:
+    void SetTop(int value) override { top = value; }
+    void SetWidth(int value) override { width = value; }
+    void SetHeight(int value) override { height = value; }
+    int left = 0, top = 292, width = 505, height = 87;
+};
+
+class NullTimer : public TimerPeer {
+  public:
+    // As a toolkit's timer does, a new interval restarts a running timer;
+    // the same interval leaves it alone.
+    void SetInterval(int milliseconds) override;
+    int interval = 1000;
+    bool running = false;
+    int starts = 0;
+};
+
+class NullWindow final : public FormPeer {
+  public:
+    explicit NullWindow(Thanoi& hanoi);
+
+    // The null front end's window for a form, as Thanoi's constructor asks
+    // for it.
+    static std::unique_ptr<FormPeer> Make(Thanoi& hanoi);
+
+    void Created() override;
+    void SetWindowPos(int x, int y) override;
+    void SetClientSize(int width, int height) override;
+    int ClientWidth() const override { return width; }
+    int ClientHeight() const override { return height; }
+    void Close() override { closed = true; }
+
+    // The events of the window, each run as the desktop runs it: a
+    // conversion error stops the handler and is recorded as its error box.
+    void Activate();
+    void Dispatch(const std::function<void()>& handler);
+    // The window resized by the player (not by the game); the canvas follows.
+    void Resize(int width, int height);
+
+    // The window as it stands: its stored place and size until the set-up.
+    int left = 278, top = 231, width = 517, height = 410;
+    bool closed = false;
+    bool activated = false;
+    // The rejected texts of every error box shown, in order.
+    std::vector<std::string> errorBoxes;
+
+    NullEditBox edtPT, edtNT, edtDelay{"800"}, edtTower{"7"};
+    NullPanel pnlMain;
+    NullTimer MTimer, PTimer;
+
+  private:
+    Thanoi& hanoi_;
+    ControlPeer control_;
+};
+
+// The null window of a form made by NullWindow::Make.
+NullWindow& nullWindowOf(const Thanoi& hanoi);

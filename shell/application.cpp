@@ -1,0 +1,49 @@
+#include "shell/application.h"
+
+#include "core/platform.h"
+#include "core/thanoi.h"
+#include "shell/cursor_blink.h"
+#include "shell/desktop_sounds.h"
+#include "shell/fonts.h"
+#include "shell/pictures.h"
+#include "shell/time_of_day.h"
+#include "shell/window.h"
+
+#include <QApplication>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
+namespace {
+Thanoi* hanoi = nullptr;
+}
+
+void SetUpApplication() {
+    // No display name is set, so the window's caption stays exactly its own.
+    QApplication::setApplicationName("tavik");
+    QApplication::setWindowIcon(tavikIcon());
+    QGuiApplication::setDesktopFileName("org.tavik.Tavik");
+    installFontSubstitutes();
+    SetBeepSink(&DesktopSounds());
+    SetTimeOfDaySource(DesktopTimeOfDay);
+}
+
+int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) {
+    // Reading the system's font configuration is the longest single step of
+    // a start. It runs on a second core while the application connects to
+    // the display, and is done before the first text is measured.
+    std::thread fontConfiguration([] { FcInit(); });
+    QApplication app(argc, argv);
+    fontConfiguration.join();
+    SetUpApplication();
+    CursorBlinkTimeout blinkTimeout;
+    Thanoi window(Window::Make);
+    hanoi = &window;
+    Window& shown = windowOf(window);
+    shown.show();
+    shown.activateWindow();
+    if (started)
+        started(window);
+    return QApplication::exec();
+}

@@ -1,0 +1,44 @@
+#include "shell/qt_controls.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTimer>
+
+LineEditControl::LineEditControl(QLineEdit* widget) : QObject(widget), widget_(widget) {}
+
+std::string LineEditControl::Text() const {
+    return widget_->text().toStdString();
+}
+
+void LineEditControl::SetText(const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    // A box's length limit is for what the player types; the program's own
+    // text always fits.
+    if (widget_->maxLength() < value.size())
+        widget_->setMaxLength(static_cast<int>(value.size()));
+    widget_->setText(value);
+}
+
+FrameControl::FrameControl(QFrame* widget) : QObject(widget), widget_(widget) {}
+
+void FrameControl::SetTop(int top) {
+    widget_->move(widget_->x(), top);
+}
+
+void FrameControl::SetWidth(int width) {
+    widget_->resize(width, widget_->height());
+}
+
+void FrameControl::SetHeight(int height) {
+    widget_->resize(widget_->width(), height);
+}
+
+TimerControl::TimerControl(QTimer* timer) : QObject(timer), timer_(timer) {}
+
+void TimerControl::SetInterval(int milliseconds) {
+    // QTimer::setInterval restarts a running timer, even with the same value.
+    if (timer_->interval() != milliseconds)
+        timer_->setInterval(milliseconds);
+}
+
+WidgetControl::WidgetControl(QWidget* widget) : QObject(widget) {}

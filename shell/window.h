@@ -1,0 +1,104 @@
+#pragma once
+// The desktop front end's main window: the real window behind the form,
+// with the control panel, the widgets of every control, the wiring of every
+// event to its handler, the conversion error caught on the way, and the
+// showing of the canvas.
+
+#include "core/thanoi.h"
+#include "game/field_press.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class PlayfieldView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class PanelFrame;
+class SpinButtonWidget;
+
+class Window : public QWidget, public FormPeer {
+    Q_OBJECT
+
+  public:
+    explicit Window(Thanoi& hanoi);
+    ~Window() override;
+
+    // The desktop's window for a form, as Thanoi's constructor asks for it.
+    static std::unique_ptr<FormPeer> Make(Thanoi& hanoi);
+
+    // The widgets of the form's controls, named as the controls are.
+    QLineEdit* edtPT = nullptr;
+    QLineEdit* edtNT = nullptr;
+    QLabel* lblKeika = nullptr;
+    QLabel* lblGenzai = nullptr;
+    QPushButton* btnAuto = nullptr;
+    QPushButton* btnExit = nullptr;
+    QPushButton* BBReset = nullptr;
+    PanelFrame* pnlMain = nullptr;
+    QLabel* LblSpeed = nullptr;
+    QLabel* LblReset = nullptr;
+    QLineEdit* edtDelay = nullptr;
+    QLineEdit* edtTower = nullptr;
+    QLabel* lblDan = nullptr;
+    SpinButtonWidget* SpnBtnDan = nullptr;
+    SpinButtonWidget* SpnBtnDelay = nullptr;
+    QTimer* MTimer = nullptr;
+    QTimer* PTimer = nullptr;
+    QLabel* Label1 = nullptr;
+
+    // The form's window operations.
+    void Created() override;
+    void SetWindowPos(int left, int top) override;
+    void SetClientSize(int width, int height) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void Close() override;
+
+  protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void buildPanel();
+    void bindControls();
+    void wireEvents();
+    void describeControls();
+    // Runs a handler; a conversion error stops it and shows the error box.
+    // True when the handler ran to its end.
+    bool dispatch(const std::function<void()>& handler);
+    // Runs the set-up or the solver, which lay the towers out anew; the
+    // playfield is told again when it ran to its end.
+    void dispatchLayOut(const std::function<void()>& handler);
+    // A press on the playfield, from the mouse or a key, and what it did
+    // told to screen readers.
+    void pressField(const FieldPress& press);
+    // Gives the playfield a new description, which screen readers are told
+    // of (shell/playfield_view.cpp).
+    void tellPlayfield(const std::string& text);
+    // The keys that play (shell/play_keys.cpp).
+    void bindPlayKeys();
+    void showDamage();
+    void flushDamage();
+    // Paces the canvas's flushes to the refresh rate of the window's screen.
+    void followScreen();
+    bool moveFocusAlongPanel(QWidget* from, int step);
+
+    Thanoi& hanoi_;
+    // The panel's controls in tab order, tab stops or not.
+    std::array<QWidget*, 9> panelOrder_{};
+    PlayfieldView* playfield_ = nullptr;
+    bool activated_ = false;
+    bool damageQueued_ = false;
+};
+
+// The desktop window of a form made by Window::Make.
+Window& windowOf(const Thanoi& hanoi);

@@ -1,0 +1,21 @@
+#pragma once
+// Reading the canvas back in tests.
+
+#include "core/canvas.h"
+
+#include <string>
+#include <vector>
+
+// A box with exclusive right and bottom edges, as the canvas takes it.
+struct Box {
+    int x1, y1, x2, y2;
+    bool contains(int x, int y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
+};
+
+// Every pixel of the canvas, row by row, to compare a picture before and
+// after.
+std::vector<Color> pixelsOf(const Canvas& canvas);
+
+// The first pixel of b that is not a navy border round an inside of the given
+// colour, as a disk's slot is drawn; empty when they all are.
+std::string boxMismatch(const Canvas& canvas, const Box& b, Color inside);

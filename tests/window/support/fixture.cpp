@@ -1,0 +1,59 @@
+#include "support/fixture.h"
+
+#include "game/state.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+std::uint32_t readFakeTicks() {
+    return ticks();
+}
+} // namespace
+
+GameFixture::GameFixture(bool show, std::uint32_t startTicks) {
+    game = GameState{};
+    SetRandomSeed(0);
+    setTicks(startTicks);
+    SetTickSource(readFakeTicks);
+    previousSink_ = SetBeepSink(&beeps);
+    window_ = std::make_unique<Thanoi>(Window::Make);
+    if (show) {
+        ui().show();
+        ui().activateWindow();
+        if (!QTest::qWaitForWindowActive(&ui()))
+            qFatal("the window was not activated");
+    }
+}
+
+GameFixture::~GameFixture() {
+    window_.reset();
+    SetBeepSink(previousSink_);
+    SetTickSource(nullptr);
+}
+
+ErrorBox catchErrorBox(const std::function<void()>& action) {
+    ErrorBox seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!seen.shown) {
+            seen.shown = true;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons = static_cast<int>(box->standardButtons());
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}

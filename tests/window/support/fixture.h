@@ -1,0 +1,52 @@
+#pragma once
+// A fresh game in a real window, shown offscreen: the game variables and the
+// star generator back at their process-start values, beeps recorded instead
+// of played, and the tick counter set by the test.
+
+#include "core/platform.h"
+#include "core/thanoi.h"
+#include "null/null_game.h"
+#include "shell/panel_frame.h"
+#include "shell/spin_button.h"
+#include "shell/window.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GameFixture {
+  public:
+    // Resets the game, installs the recording sink and the settable clock
+    // (starting at startTicks), creates the window and, when show is true,
+    // shows and activates it so that both set-ups have run.
+    explicit GameFixture(bool show = true, std::uint32_t startTicks = 1000);
+    ~GameFixture();
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    Thanoi& win() { return *window_; }
+    Thanoi* operator->() { return window_.get(); }
+    // The desktop window, with the widgets of the controls.
+    Window& ui() { return windowOf(*window_); }
+    RecordingBeeps beeps;
+
+  private:
+    BeepSink* previousSink_;
+    std::unique_ptr<Thanoi> window_;
+};
+
+// What an error box showed.
+struct ErrorBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    int icon = 0; // QMessageBox::Icon
+    int buttons = 0;
+};
+
+// Runs action; any modal message box that it opens is read and closed with
+// its OK button. Returns what the first one showed.
+ErrorBox catchErrorBox(const std::function<void()>& action);

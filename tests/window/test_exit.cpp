@@ -1,0 +1,129 @@
+// Quitting: "終了", or closing the window from its frame, ends the program
+// by itself with exit code 0. Each case runs this executable again as the
+// program, in a child process, and watches it end. --help and --version end
+// the game's own executable with code 0 too, before it needs a display.
+
+#include "core/platform.h"
+#include "core/thanoi.h"
+#include "shell/application.h"
+#include "shell/window.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const childVariable = "TAVIK_EXIT_TEST_CHILD";
+
+// The program as its entry runs it, with one more step queued for the event
+// loop: quitting the way the parent asked. The code is 0 only when closing
+// the window ended the event loop.
+int runAsProgram(int argc, char** argv, const QByteArray& how) {
+    return RunGame(argc, argv, [how](Thanoi& hanoi) {
+        Window& window = windowOf(hanoi);
+        if (!QTest::qWaitForWindowActive(&window))
+            std::exit(2);
+        std::puts("shown");
+        std::fflush(stdout);
+        QTimer::singleShot(0, &window, [&window, how] {
+            // A refused move's sound, still being played or its library still
+            // being opened, must not hold up the end.
+            if (how == "button after a beep")
+                MessageBeep(MB_ICONEXCLAMATION);
+            if (how.startsWith("button"))
+                QTest::mouseClick(window.btnExit, Qt::LeftButton);
+            else
+                window.close();
+            // Still open: end at once with a code of its own rather than hang.
+            if (window.isVisible())
+                QApplication::exit(3);
+        });
+    });
+}
+
+} // namespace
+
+class ExitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void endsWithCodeZero_data();
+    void endsWithCodeZero();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
+};
+
+void ExitTest::endsWithCodeZero_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the quit button") << "button";
+    QTest::newRow("the quit button after a beep") << "button after a beep";
+    QTest::newRow("closed from the frame") << "frame";
+}
+
+void ExitTest::endsWithCodeZero() {
+    QFETCH(QString, how);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(childVariable, how);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    // Generous, for a slow sanitized start; the child ends long before.
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the program did not end by itself");
+    }
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("shown\n"));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+void ExitTest::answersWithoutDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("--help") << "--help" << QByteArray("Usage: tavik ");
+    QTest::newRow("--version") << "--version" << QByteArray("tavik " TAVIK_VERSION "\n");
+}
+
+void ExitTest::answersWithoutDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QByteArray, start);
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Without these, connecting to a display would fail and end the game
+    // with an error.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    game.setProcessEnvironment(environment);
+    game.start(TAVIK_PROGRAM, {option});
+    QVERIFY(game.waitForStarted());
+    if (!game.waitForFinished(60000)) {
+        game.kill();
+        game.waitForFinished();
+        QFAIL("the game did not end by itself");
+    }
+    QCOMPARE(game.readAllStandardError(), QByteArray());
+    QVERIFY(game.readAllStandardOutput().startsWith(start));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+int main(int argc, char** argv) {
+    const QByteArray how = qgetenv(childVariable);
+    if (!how.isEmpty())
+        return runAsProgram(argc, argv, how);
+    QApplication app(argc, argv);
+    SetUpApplication();
+    ExitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_exit.moc"

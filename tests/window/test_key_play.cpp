@@ -1,0 +1,416 @@
+// Play from the keyboard and the playfield as screen readers read it: the
+// keys through real key events wherever the focus is, the sounds, towers and
+// picture they give, the playfield's description after each change, one
+// change for a whole solve, and keys pressed during a solve handled after it.
+
+#include "checks/tower_check.h"
+#include "game/state.h"
+#include "shell/playfield_view.h"
+#include "shell/spin_button.h"
+#include "support/fixture.h"
+#include "support/picture.h"
+#include "support/test_main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QList>
+#include <QObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// One key stroke: a key and its modifiers.
+struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+using Strokes = QList<Stroke>;
+
+const Qt::Key digitKeys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3};
+// Ctrl and a digit of the main keys, or of the keypad.
+Stroke ctrl(int digit) {
+    return {digitKeys[digit], Qt::ControlModifier};
+}
+Stroke pad(int digit) {
+    return {digitKeys[digit], Qt::ControlModifier | Qt::KeypadModifier};
+}
+const Stroke esc{Qt::Key_Escape, Qt::NoModifier};
+
+QWidget* control(Window& w, const QString& name) {
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"edtDelay", w.edtDelay}, {"edtTower", w.edtTower},   {"edtPT", w.edtPT},
+        {"edtNT", w.edtNT},       {"btnAuto", w.btnAuto},     {"BBReset", w.BBReset},
+        {"btnExit", w.btnExit},   {"SpnBtnDan", w.SpnBtnDan},
+    };
+    for (const auto& [field, widget] : controls)
+        if (name == QLatin1String(field))
+            return widget;
+    return nullptr;
+}
+
+QString beepNames(const std::vector<unsigned>& kinds) {
+    QStringList names;
+    for (unsigned k : kinds)
+        names << (k == MB_ICONASTERISK      ? "asterisk"
+                  : k == MB_ICONEXCLAMATION ? "exclamation"
+                                            : QString::number(k, 16));
+    return names.join(' ');
+}
+
+QString repeated(const QString& word, int n) {
+    QStringList words;
+    for (int i = 0; i < n; ++i)
+        words << word;
+    return words.join(' ');
+}
+
+// The playfield as a screen reader finds it: the window's accessible child
+// named 盤面.
+QAccessibleInterface* playfieldOf(Window& w) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->text(QAccessible::Name) == QString("盤面"))
+            return child;
+    }
+    return nullptr;
+}
+
+QString playfieldText(Window& w) {
+    QAccessibleInterface* field = playfieldOf(w);
+    return field ? field->text(QAccessible::Description) : QString("(no playfield)");
+}
+
+// The texts of the four edit boxes, to see that no key typed into them.
+QStringList boxTexts(Window& w) {
+    return {w.edtDelay->text(), w.edtTower->text(), w.edtPT->text(), w.edtNT->text()};
+}
+
+// A shown game with the given disk count and delay, set up by a click on
+// Reset as the player would, its start picture drawn by one animation tick
+// and the timers stopped, so that only the test changes the towers and the
+// picture.
+void startGame(GameFixture& f, const QString& count, const QString& delay = "800") {
+    f.ui().MTimer->stop();
+    f.ui().PTimer->stop();
+    f->edtTower.SetText(count.toStdString());
+    f->edtDelay.SetText(delay.toStdString());
+    QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
+    f->MTimerTimer();
+    f.beeps.kinds.clear();
+}
+
+const QString start7 =
+    "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 7";
+const QString oneOnThree = "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: なし、円盤の数: 7";
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stroke)
+
+class KeyPlayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keys_data();
+    void keys();
+    void keyWaitsForTheSolve();
+    void playfieldTold_data();
+    void playfieldTold();
+    void playfieldObject();
+};
+
+void KeyPlayTest::keys_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Strokes>("strokes");
+    QTest::addColumn<QString>("beeps");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("told");
+    QTest::addColumn<QString>("text");
+    const QString a = "asterisk";
+    const QString moved = "asterisk asterisk exclamation";
+    const QString refused = "exclamation";
+    const Strokes oneToThree{ctrl(1), ctrl(3)};
+    const QString twoRefused =
+        "円盤2は塔3の円盤1より大きいので置けません。"
+        "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: 2（塔1）、円盤の数: 7";
+
+    QTest::newRow("Ctrl+1 picks tower 1's top")
+        << "7"
+        << "edtDelay" << Strokes{ctrl(1)} << a << 1 << QList<int>{7, 0, 0} << 1
+        << "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7";
+    QTest::newRow("Ctrl+3 places it on tower 3")
+        << "7"
+        << "edtDelay" << oneToThree << moved << 0 << QList<int>{6, 0, 1} << 2 << oneOnThree;
+    QTest::newRow("Ctrl+2 places it on tower 2")
+        << "7"
+        << "edtDelay" << Strokes{ctrl(1), ctrl(2)} << moved << 0 << QList<int>{6, 1, 0} << 2
+        << "塔1: 7 6 5 4 3 2、塔2: 1、塔3: なし、持っている円盤: なし、円盤の数: 7";
+    QTest::newRow("pick from tower 2, place on a larger disk")
+        << "7"
+        << "edtDelay" << Strokes{ctrl(1), ctrl(2), ctrl(1), ctrl(3), ctrl(2), ctrl(3)}
+        << repeated(moved, 3) << 0 << QList<int>{5, 0, 2} << 6
+        << "塔1: 7 6 5 4 3、塔2: なし、塔3: 2 1、持っている円盤: なし、円盤の数: 7";
+    QTest::newRow("Ctrl+3 picks tower 3's top")
+        << "7"
+        << "edtDelay" << oneToThree + Strokes{ctrl(3)} << moved + " " + a << 3
+        << QList<int>{6, 0, 1} << 3
+        << "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: 1（塔3）、円盤の数: 7";
+    QTest::newRow("from tower 3 back to tower 1")
+        << "7"
+        << "edtDelay" << oneToThree + Strokes{ctrl(3), ctrl(1)} << repeated(moved, 2) << 0
+        << QList<int>{7, 0, 0} << 4 << start7;
+    QTest::newRow("refused on a smaller disk: still held")
+        << "7"
+        << "edtDelay" << oneToThree + oneToThree << moved + " " + a + " " + refused << 1
+        << QList<int>{6, 0, 1} << 4 << twoRefused;
+    QTest::newRow("refused twice: told twice")
+        << "7"
+        << "edtDelay" << oneToThree + oneToThree + Strokes{ctrl(3)}
+        << moved + " " + a + " " + refused + " " + refused << 1 << QList<int>{6, 0, 1} << 5
+        << twoRefused;
+    QTest::newRow("refused, then another tower")
+        << "7"
+        << "edtDelay" << oneToThree + oneToThree + Strokes{ctrl(2)}
+        << moved + " " + a + " " + refused + " asterisk exclamation" << 0 << QList<int>{5, 1, 1}
+        << 5 << "塔1: 7 6 5 4 3、塔2: 2、塔3: 1、持っている円盤: なし、円盤の数: 7";
+    QTest::newRow("the same key puts it back") << "7"
+                                               << "edtDelay" << Strokes{ctrl(1), ctrl(1)} << moved
+                                               << 0 << QList<int>{7, 0, 0} << 2 << start7;
+    QTest::newRow("Escape puts it back")
+        << "7"
+        << "edtDelay" << Strokes{ctrl(1), esc} << moved << 0 << QList<int>{7, 0, 0} << 2 << start7;
+    QTest::newRow("Escape puts back a disk picked from tower 3")
+        << "7"
+        << "edtDelay" << oneToThree + Strokes{ctrl(3), esc} << repeated(moved, 2) << 0
+        << QList<int>{6, 0, 1} << 4 << oneOnThree;
+    QTest::newRow("Escape with nothing held: nothing, silent")
+        << "7"
+        << "edtDelay" << Strokes{esc, esc} << "" << 0 << QList<int>{7, 0, 0} << 0 << start7;
+    QTest::newRow("Ctrl+2 on an empty tower: nothing, silent")
+        << "7"
+        << "edtDelay" << Strokes{ctrl(2), ctrl(3)} << "" << 0 << QList<int>{7, 0, 0} << 0 << start7;
+    QTest::newRow("keypad digits") << "7"
+                                   << "edtDelay" << Strokes{pad(1), pad(3)} << moved << 0
+                                   << QList<int>{6, 0, 1} << 2 << oneOnThree;
+    QTest::newRow("no disks: nothing to pick")
+        << "0"
+        << "edtDelay" << Strokes{ctrl(1), ctrl(2), ctrl(3), esc} << "" << 0 << QList<int>{0, 0, 0}
+        << 0 << "塔1: なし、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 0";
+    QTest::newRow("13 disks") << "13"
+                              << "edtDelay" << Strokes{ctrl(1), ctrl(2)} << moved << 0
+                              << QList<int>{12, 1, 0} << 2
+                              << "塔1: 13 12 11 10 9 8 7 6 5 4 3 2、塔2: 1、塔3: なし、"
+                                 "持っている円盤: なし、円盤の数: 13";
+    // Wherever the focus is, the keys play and type nothing.
+    for (const char* focus :
+         {"edtTower", "edtPT", "edtNT", "btnAuto", "BBReset", "btnExit", "SpnBtnDan"}) {
+        QTest::newRow(qPrintable(QString("focus on %1").arg(focus)))
+            << "7" << focus << oneToThree << moved << 0 << QList<int>{6, 0, 1} << 2 << oneOnThree;
+        QTest::newRow(qPrintable(QString("focus on %1, Escape").arg(focus)))
+            << "7" << focus << Strokes{ctrl(1), esc} << moved << 0 << QList<int>{7, 0, 0} << 2
+            << start7;
+    }
+}
+
+// Each row is a fresh game at its start picture with the focus on the row's
+// control; after the strokes: the sounds in order, the held disk, the towers
+// and every slot of the picture, the focus and the boxes as they were, and
+// the playfield told once for each change, ending with the row's text.
+void KeyPlayTest::keys() {
+    QFETCH(QString, count);
+    QFETCH(QString, focus);
+    QFETCH(Strokes, strokes);
+    QFETCH(QString, beeps);
+    QFETCH(int, held);
+    QFETCH(QList<int>, counts);
+    QFETCH(int, told);
+    QFETCH(QString, text);
+    GameFixture f;
+    startGame(f, count);
+    QWidget* focused = control(f.ui(), focus);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const QStringList boxes = boxTexts(f.ui());
+    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+
+    for (const Stroke& s : strokes)
+        QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
+
+    QCOMPARE(beepNames(f.beeps.kinds), beeps);
+    QCOMPARE(game.readyToPick, held == 0);
+    if (held != 0)
+        QCOMPARE(game.srcCol, held);
+    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), counts);
+    QString mismatch = QString::fromStdString(towerFault());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = QString::fromStdString(pictureFault(f->canvas));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(boxTexts(f.ui()), boxes);
+    QCOMPARE(tellings.count(), told);
+    QCOMPARE(playfieldText(f.ui()), text);
+    if (told > 0)
+        QCOMPARE(tellings.last().at(0).toString(), text);
+}
+
+// A key pressed while the solver runs waits in the event queue, as a click
+// does, and acts on the solved towers afterwards; the solve itself tells the
+// playfield once, at its end.
+void KeyPlayTest::keyWaitsForTheSolve() {
+    GameFixture f;
+    startGame(f, "3", "0");
+    QWidget* delay = f.ui().edtDelay;
+    delay->setFocus();
+    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    QCoreApplication::postEvent(delay,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::ControlModifier));
+    QCoreApplication::postEvent(delay,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_3, Qt::ControlModifier));
+
+    QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
+
+    const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
+    QCOMPARE(beepNames(f.beeps.kinds), repeated("exclamation", 7));
+    QCOMPARE(tellings.count(), 1);
+    QCOMPARE(playfieldText(f.ui()), solved);
+
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(beepNames(f.beeps.kinds), repeated("exclamation", 7) + " asterisk");
+    QVERIFY(!game.readyToPick);
+    QCOMPARE(game.srcCol, 3);
+    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), (QList<int>{0, 0, 3}));
+    const QString mismatch = QString::fromStdString(pictureFault(f->canvas));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(tellings.count(), 2);
+    QCOMPARE(playfieldText(f.ui()),
+             QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: 1（塔3）、円盤の数: 3"));
+    QCOMPARE(f.ui().edtDelay->text(), QString("0"));
+}
+
+void KeyPlayTest::playfieldTold_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("told");
+    QTest::addColumn<QString>("text");
+    const QString start3 = "塔1: 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 3";
+    const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
+    QTest::newRow("Reset with a new count") << "7"
+                                            << "800"
+                                            << "reset 3" << 1 << start3;
+    QTest::newRow("Reset with the same count: told again") << "7"
+                                                           << "800"
+                                                           << "reset 7" << 1 << start7;
+    QTest::newRow("disk count up")
+        << "7"
+        << "800"
+        << "count up" << 1
+        << "塔1: 8 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 8";
+    QTest::newRow("disk count down")
+        << "7"
+        << "800"
+        << "count down" << 1
+        << "塔1: 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 6";
+    QTest::newRow("a solve by 自動: once, at its end") << "3"
+                                                       << "0"
+                                                       << "auto" << 1 << solved;
+    QTest::newRow("a solve by Enter: once, at its end") << "3"
+                                                        << "0"
+                                                        << "enter" << 1 << solved;
+    QTest::newRow("Reset puts a held disk down") << "7"
+                                                 << "800"
+                                                 << "pick, reset 7" << 2 << start7;
+    QTest::newRow("a pick by the mouse")
+        << "7"
+        << "800"
+        << "left click" << 1
+        << "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7";
+    QTest::newRow("a right click with nothing held changes nothing")
+        << "7"
+        << "800"
+        << "right click" << 0 << start7;
+    QTest::newRow("a refused set-up changes nothing") << "7"
+                                                      << "x"
+                                                      << "reset 3" << 0 << start7;
+    QTest::newRow("a refused solve changes nothing") << "3"
+                                                     << "x"
+                                                     << "auto" << 0 << start3;
+    QTest::newRow("a refused Enter changes nothing") << "3"
+                                                     << "x"
+                                                     << "enter" << 0 << start3;
+    QTest::newRow("typing in the delay box changes nothing") << "7"
+                                                             << "80"
+                                                             << "type 0" << 0 << start7;
+}
+
+// What tells the playfield besides the keys: every set-up and solve that ran
+// to its end, and the mouse's presses that change it.
+void KeyPlayTest::playfieldTold() {
+    QFETCH(QString, count);
+    QFETCH(QString, delay);
+    QFETCH(QString, action);
+    QFETCH(int, told);
+    QFETCH(QString, text);
+    GameFixture f;
+    startGame(f, count);
+    f->edtDelay.SetText(delay.toStdString());
+    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    const QString last = action.right(1);
+    catchErrorBox([&] {
+        if (action.startsWith("pick"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+        if (action.contains("reset")) {
+            f->edtTower.SetText(last.toStdString());
+            QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
+        } else if (action == "count up") {
+            QTest::mouseClick(f.ui().SpnBtnDan->upHalf(), Qt::LeftButton);
+        } else if (action == "count down") {
+            QTest::mouseClick(f.ui().SpnBtnDan->downHalf(), Qt::LeftButton);
+        } else if (action == "auto") {
+            QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
+        } else if (action == "enter") {
+            QTest::keyClick(f.ui().edtDelay, Qt::Key_Return);
+        } else if (action == "left click") {
+            QTest::mouseClick(&f.ui(), Qt::LeftButton, {}, QPoint(85, 180));
+        } else if (action == "right click") {
+            QTest::mouseClick(&f.ui(), Qt::RightButton, {}, QPoint(425, 100));
+        } else if (action.startsWith("type")) {
+            QTest::keyClicks(f.ui().edtDelay, last);
+        }
+    });
+    QCOMPARE(tellings.count(), told);
+    QCOMPARE(playfieldText(f.ui()), text);
+}
+
+// The playfield is a canvas over the field above the panel, and the window's
+// description tells the keys.
+void KeyPlayTest::playfieldObject() {
+    GameFixture f;
+    QAccessibleInterface* field = playfieldOf(f.ui());
+    QVERIFY(field);
+    QCOMPARE(field->role(), QAccessible::Canvas);
+    QCOMPARE(field->parent()->object(), &f.ui());
+    QCOMPARE(field->rect(), QRect(f.ui().mapToGlobal(QPoint(0, 0)), QSize(510, 323)));
+    QCOMPARE(field->text(QAccessible::Description), start7);
+    QVERIFY(!field->state().focusable);
+    const QString help =
+        QAccessible::queryAccessibleInterface(&f.ui())->text(QAccessible::Description);
+    for (const char* key : {"Ctrl+1: 塔1", "Ctrl+2: 塔2", "Ctrl+3: 塔3", "Esc: "})
+        QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+}
+
+TAVIK_TEST_MAIN(KeyPlayTest)
+#include "test_key_play.moc"

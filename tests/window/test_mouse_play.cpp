@@ -1,0 +1,385 @@
+// Manual play: presses through the window as the player makes them, the
+// sounds they give, what is held and what the picture shows; then a long run
+// of random presses after each of which the towers and the picture must still
+// be sound.
+
+// Test presses go through the window system, so that the window's own
+// routing (the panel, the implicit grab of a held button) is what is tested.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "checks/tower_check.h"
+#include "game/state.h"
+#include "support/fixture.h"
+#include "support/picture.h"
+#include "support/test_main.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+// One mouse action on the window, at client coordinates.
+struct Press {
+    enum Kind { Down, Up, Click, Double } kind;
+    Qt::MouseButton button;
+    QPoint at;
+};
+
+using Presses = QList<Press>;
+
+Presses down(Qt::MouseButton b, int x, int y) {
+    return {{Press::Down, b, {x, y}}};
+}
+Presses up(Qt::MouseButton b, int x, int y) {
+    return {{Press::Up, b, {x, y}}};
+}
+Presses click(Qt::MouseButton b, int x, int y) {
+    return {{Press::Click, b, {x, y}}};
+}
+Presses dclick(Qt::MouseButton b, int x, int y) {
+    return {{Press::Double, b, {x, y}}};
+}
+
+constexpr Qt::MouseButton L = Qt::LeftButton;
+constexpr Qt::MouseButton R = Qt::RightButton;
+constexpr Qt::MouseButton M = Qt::MiddleButton;
+
+void perform(Window& win, const Press& p) {
+    // The test library warns about a press beyond the window's size; those
+    // presses are meant.
+    if (p.at.x() >= win.width() || p.at.y() >= win.height())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("occurs outside target window"));
+    switch (p.kind) {
+    case Press::Down:
+        QTest::mousePress(&win, p.button, {}, p.at);
+        break;
+    case Press::Up:
+        QTest::mouseRelease(&win, p.button, {}, p.at);
+        break;
+    case Press::Click:
+        QTest::mouseClick(&win, p.button, {}, p.at);
+        break;
+    case Press::Double:
+        QTest::mouseDClick(&win, p.button, {}, p.at);
+        break;
+    }
+}
+
+QString beepNames(const std::vector<unsigned>& kinds) {
+    QStringList names;
+    for (unsigned k : kinds)
+        names << (k == MB_ICONASTERISK      ? "asterisk"
+                  : k == MB_ICONEXCLAMATION ? "exclamation"
+                                            : QString::number(k, 16));
+    return names.join(' ');
+}
+
+// A shown game with the given disk count, its start picture drawn by one
+// animation tick and the timers stopped, so that nothing but the test's own
+// presses changes the picture.
+void startGame(GameFixture& f, const QString& count) {
+    f.ui().MTimer->stop();
+    f.ui().PTimer->stop();
+    f->edtTower.SetText(count.toStdString());
+    f->FormCreate();
+    f->MTimerTimer();
+    f.beeps.kinds.clear();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Press)
+
+class MousePlayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void stateTable_data();
+    void stateTable();
+    void outsideColumnsChangeNothing_data();
+    void outsideColumnsChangeNothing();
+    void randomPresses_data();
+    void randomPresses();
+};
+
+void MousePlayTest::stateTable_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<Presses>("presses");
+    QTest::addColumn<QString>("beeps");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QList<int>>("counts");
+    const QString a = "asterisk";
+    const QString e = "exclamation";
+    const QString moved = "asterisk exclamation";
+    const QSize normal(510, 410);
+    const QSize enlarged(700, 500);
+    // With 7 disks the top disk's row is y 178 to 193; tower 1 stands at x 0
+    // to 169, tower 2 at 170 to 339, tower 3 at 340 to 509.
+    const Presses pick = click(L, 85, 178);
+    const Presses oneToThree = pick + click(R, 425, 100);
+
+    QTest::newRow("left on the top disk picks it")
+        << "7" << normal << pick << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("middle on the top disk picks it")
+        << "7" << normal << click(M, 85, 185) << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("any x in the column: 0")
+        << "7" << normal << click(L, 0, 180) << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("any x in the column: 169")
+        << "7" << normal << click(L, 169, 180) << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("pick band: y 163 snaps to the top row")
+        << "7" << normal << click(L, 85, 163) << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("pick band: y 193")
+        << "7" << normal << click(L, 85, 193) << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("pick band: y 162 is above it")
+        << "7" << normal << click(L, 85, 162) << "" << 0 << QList<int>{7, 0, 0};
+    QTest::newRow("pick band: y 194 is the disk below")
+        << "7" << normal << click(L, 85, 194) << "" << 0 << QList<int>{7, 0, 0};
+    QTest::newRow("left on an empty tower's base row")
+        << "7" << normal << click(L, 425, 280) << "" << 0 << QList<int>{7, 0, 0};
+    QTest::newRow("left in the sky")
+        << "7" << normal << click(L, 255, 40) << "" << 0 << QList<int>{7, 0, 0};
+    QTest::newRow("no disks: nothing to pick")
+        << "0" << normal << click(L, 85, 290) + click(L, 85, 275) << "" << 0 << QList<int>{0, 0, 0};
+    QTest::newRow("right with nothing held")
+        << "7" << normal << click(R, 425, 100) << e << 0 << QList<int>{7, 0, 0};
+    QTest::newRow("place on an empty tower")
+        << "7" << normal << oneToThree << "asterisk " + moved << 0 << QList<int>{6, 0, 1};
+    QTest::newRow("place on its own tower puts it back")
+        << "7" << normal << pick + click(R, 20, 300) << "asterisk " + moved << 0
+        << QList<int>{7, 0, 0};
+    QTest::newRow("place on a larger disk")
+        << "7" << normal
+        << oneToThree + click(L, 85, 194) + click(R, 255, 0) + click(L, 425, 274) + click(R, 255, 0)
+        << "asterisk " + moved + " asterisk " + moved + " asterisk " + moved << 0
+        << QList<int>{5, 2, 0};
+    QTest::newRow("refused on a smaller disk: still held")
+        << "7" << normal << oneToThree + click(L, 85, 194) + click(R, 425, 0)
+        << "asterisk " + moved + " asterisk exclamation" << 1 << QList<int>{6, 0, 1};
+    QTest::newRow("refused, then another column")
+        << "7" << normal << oneToThree + click(L, 85, 194) + click(R, 425, 0) + click(R, 255, 0)
+        << "asterisk " + moved + " asterisk exclamation " + moved << 0 << QList<int>{5, 1, 1};
+    QTest::newRow("left or middle while held changes nothing")
+        << "7" << normal << oneToThree + click(L, 85, 194) + click(L, 425, 274) + click(M, 425, 274)
+        << "asterisk " + moved + " asterisk" << 1 << QList<int>{6, 0, 1};
+    QTest::newRow("double left: the second press finds a disk held")
+        << "7" << normal << dclick(L, 85, 178) << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("double middle")
+        << "7" << normal << dclick(M, 85, 178) << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("double right: places, then finds nothing held")
+        << "7" << normal << pick + dclick(R, 425, 100) << "asterisk " + moved + " exclamation" << 0
+        << QList<int>{6, 0, 1};
+    QTest::newRow("left held: right at x -169 is column 1")
+        << "7" << normal
+        << oneToThree + down(L, 425, 274) + down(R, -169, 200) + up(R, -169, 200) + up(L, -169, 200)
+        << "asterisk " + moved + " asterisk " + moved << 0 << QList<int>{7, 0, 0};
+    QTest::newRow("left held: right at x -170 does nothing")
+        << "7" << normal
+        << down(L, 85, 178) + down(R, -170, 200) + up(R, -170, 200) + up(L, 85, 178) << a << 1
+        << QList<int>{7, 0, 0};
+    QTest::newRow("left held: right over the panel's 自動 button")
+        << "7" << normal << down(L, 85, 178) + down(R, 430, 345) + up(R, 430, 345) + up(L, 85, 178)
+        << "asterisk " + moved << 0 << QList<int>{6, 0, 1};
+    QTest::newRow("left held: right far below the window")
+        << "7" << normal << down(L, 85, 178) + down(R, 300, 900) + up(R, 300, 900) + up(L, 85, 178)
+        << "asterisk " + moved << 0 << QList<int>{6, 1, 0};
+    QTest::newRow("left held: right far right does nothing")
+        << "7" << normal << down(L, 85, 178) + down(R, 700, 100) + up(R, 700, 100) + up(L, 85, 178)
+        << a << 1 << QList<int>{7, 0, 0};
+    QTest::newRow("left held on the sky: middle far left picks in column 1")
+        << "7" << normal
+        << down(L, 300, 40) + down(M, -100, 180) + up(M, -100, 180) + up(L, 300, 40) << a << 1
+        << QList<int>{7, 0, 0};
+    QTest::newRow("presses on the panel do not arrive")
+        << "7" << normal
+        << click(R, 300, 400) + click(R, 430, 345) + click(M, 300, 400) + click(L, 300, 400) +
+               click(R, 0, 323) + click(R, 508, 409)
+        << "" << 0 << QList<int>{7, 0, 0};
+    QTest::newRow("a held disk survives presses on the panel")
+        << "7" << normal << pick + click(R, 300, 400) + click(L, 300, 400) << a << 1
+        << QList<int>{7, 0, 0};
+    QTest::newRow("the strip at x 509 beside the panel is column 3")
+        << "7" << normal << pick + click(R, 509, 400) << "asterisk " + moved << 0
+        << QList<int>{6, 0, 1};
+    QTest::newRow("enlarged: right of the playfield does nothing")
+        << "7" << enlarged << pick + click(R, 600, 100) + click(R, 600, 450) << a << 1
+        << QList<int>{7, 0, 0};
+    QTest::newRow("enlarged: below the playfield acts on the column above")
+        << "7" << enlarged << pick + click(R, 425, 450) << "asterisk " + moved << 0
+        << QList<int>{6, 0, 1};
+}
+
+// Each row is a fresh game at its start picture; after the presses, the beeps
+// in order, the held disk, the towers and every slot of the picture.
+void MousePlayTest::stateTable() {
+    QFETCH(QString, count);
+    QFETCH(QSize, windowSize);
+    QFETCH(Presses, presses);
+    QFETCH(QString, beeps);
+    QFETCH(int, held);
+    QFETCH(QList<int>, counts);
+    GameFixture f;
+    startGame(f, count);
+    if (windowSize != f.ui().size()) {
+        f.ui().resize(windowSize);
+        QCOMPARE(f.ui().size(), windowSize);
+    }
+
+    for (const Press& p : presses)
+        perform(f.ui(), p);
+
+    QCOMPARE(beepNames(f.beeps.kinds), beeps);
+    QCOMPARE(game.readyToPick, held == 0);
+    if (held != 0)
+        QCOMPARE(game.srcCol, held);
+    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), counts);
+    QString mismatch = QString::fromStdString(towerFault());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = QString::fromStdString(pictureFault(f->canvas));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void MousePlayTest::outsideColumnsChangeNothing_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("holding");
+    QTest::newRow("right at -170, nothing held") << int(mbRight) << -170 << false;
+    QTest::newRow("right at -170, a disk held") << int(mbRight) << -170 << true;
+    QTest::newRow("left at -170") << int(mbLeft) << -170 << false;
+    QTest::newRow("middle at -5000") << int(mbMiddle) << -5000 << false;
+    QTest::newRow("right at 510, a disk held") << int(mbRight) << 510 << true;
+    QTest::newRow("left at 680") << int(mbLeft) << 680 << false;
+}
+
+// A press in no tower's column leaves every play variable as it was, draws
+// nothing and is silent, whether or not a disk is held.
+void MousePlayTest::outsideColumnsChangeNothing() {
+    QFETCH(int, button);
+    QFETCH(int, x);
+    QFETCH(bool, holding);
+    GameFixture f(false);
+    startGame(f, "7");
+    f->FormMouseDown(mbLeft, 85, 178);
+    f->FormMouseDown(mbRight, 425, 0);
+    if (holding)
+        f->FormMouseDown(mbLeft, 85, 194);
+    game.clickY = -1;
+    game.dstCol = -1;
+    const GameState before = game;
+    f.beeps.kinds.clear();
+    const std::vector<Color> picture = pixelsOf(f->canvas);
+
+    f->FormMouseDown(static_cast<TMouseButton>(button), x, 178);
+
+    QVERIFY(f.beeps.kinds.empty());
+    QVERIFY(game == before);
+    QVERIFY(pixelsOf(f->canvas) == picture);
+}
+
+void MousePlayTest::randomPresses_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("3 disks") << "3" << 1u << 3000;
+    QTest::newRow("7 disks") << "7" << 2u << 4000;
+    QTest::newRow("13 disks") << "13" << 3u << 4000;
+}
+
+// Random presses of any button anywhere, the handler called as the window
+// calls it, also far outside as a held left button allows. Most fall on the
+// playfield near the disks, so that many picks and moves happen. After each:
+// the towers sound, the picture agrees with them, and the sounds are the ones
+// the press called for. The seed in the row replays a failure.
+void MousePlayTest::randomPresses() {
+    QFETCH(QString, count);
+    QFETCH(unsigned, seed);
+    QFETCH(int, presses);
+    GameFixture f(false);
+    startGame(f, count);
+    QString mismatch = QString::fromStdString(pictureFault(f->canvas));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    std::mt19937 random(seed);
+    auto between = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(random); };
+    int moves = 0;
+    for (int step = 0; step < presses; ++step) {
+        const int kind = between(0, 19);
+        const TMouseButton button = kind < 8 ? mbLeft : kind < 17 ? mbRight : mbMiddle;
+        int x, y;
+        const int aim = between(0, 4);
+        if (aim < 3) {
+            // Near a tower's top row, anywhere across its column.
+            const int t = between(1, 3);
+            x = between(t == 1 ? -169 : (t - 1) * game.colWidth, t * game.colWidth - 1);
+            y = game.tops[t].y + between(-18, 18);
+        } else if (aim == 3) {
+            x = between(-169, 509);
+            y = between(-100, 420);
+        } else {
+            x = between(-3000, 3000);
+            y = between(-3000, 3000);
+        }
+        // What the press should do, worked out from the towers before it.
+        const int col = x / game.colWidth + 1;
+        const bool inColumn = col >= 1 && col <= 3;
+        const bool wasReady = game.readyToPick;
+        const int src = game.srcCol;
+        const int counts[4] = {0, game.counts[1], game.counts[2], game.counts[3]};
+        bool shouldPick = false;
+        bool shouldPlace = false;
+        if (inColumn && button != mbRight && wasReady && counts[col] > 0) {
+            // The top disk's row, widened upwards to 15 pixels above the
+            // highest row, where the snap truncates towards it.
+            const int top = game.tops[col].y;
+            const int lowest = top == game.stackTop ? top - 15 : top;
+            shouldPick = y >= lowest && y < top + game.diskHeight;
+        }
+        if (inColumn && button == mbRight && !wasReady)
+            shouldPlace = col == src || game.tops[src].size < game.tops[col].size;
+        f.beeps.kinds.clear();
+
+        f->FormMouseDown(button, x, y);
+
+        const QString where = QString("seed %1, step %2: button %3 at (%4, %5)")
+                                  .arg(seed)
+                                  .arg(step)
+                                  .arg(button)
+                                  .arg(x)
+                                  .arg(y);
+        const bool movedDisk = std::memcmp(counts + 1, game.counts + 1, 3 * sizeof(int)) != 0;
+        moves += movedDisk;
+        QString want;
+        if (shouldPick)
+            want = "asterisk";
+        else if (shouldPlace)
+            want = "asterisk exclamation";
+        else if (inColumn && button == mbRight)
+            want = "exclamation";
+        const bool readyAfter = shouldPick ? false : shouldPlace ? true : wasReady;
+        QVERIFY2(game.readyToPick == readyAfter, qPrintable(where + ": held state"));
+        QVERIFY2(movedDisk == (shouldPlace && col != src), qPrintable(where + ": the towers"));
+        QVERIFY2(beepNames(f.beeps.kinds) == want,
+                 qPrintable(where + ": " + beepNames(f.beeps.kinds)));
+        QVERIFY2(!movedDisk || (button == mbRight && !wasReady && game.readyToPick),
+                 qPrintable(where + ": a disk moved"));
+        mismatch = QString::fromStdString(towerFault());
+        QVERIFY2(mismatch.isEmpty(), qPrintable(where + ": " + mismatch));
+        mismatch = QString::fromStdString(pictureFault(f->canvas));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(where + ": " + mismatch));
+    }
+    // The walk must have played, or it proves nothing.
+    QVERIFY2(moves > presses / 50, qPrintable(QString("only %1 moves").arg(moves)));
+}
+
+TAVIK_TEST_MAIN(MousePlayTest)
+#include "test_mouse_play.moc"

@@ -1,0 +1,226 @@
+// A long run of random play on the real window: presses of every button
+// anywhere, typing into both boxes, spinners, Reset and the solver. After
+// every event the towers keep their rules and no error box is left open;
+// after every solve or full redraw the picture agrees with the towers.
+// Seeded: TAVIK_SOAK_SEED=n replays a run, and a failure names its seed.
+
+#include "checks/tower_check.h"
+#include "game/state.h"
+#include "shell/spin_button.h"
+#include "support/fixture.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <random>
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void randomPlay();
+};
+
+namespace {
+
+class Soak {
+  public:
+    Soak(GameFixture& f, unsigned seed) : f_(f), random_(seed) {}
+
+    // One random event; returns what it was, for the failure message.
+    QString step() {
+        switch (below(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            return press();
+        case 8:
+        case 9:
+            return type(below(2) ? f_.ui().edtDelay : f_.ui().edtTower);
+        case 10:
+            return spin();
+        case 11:
+            QTest::mouseClick(f_.ui().BBReset, Qt::LeftButton);
+            return "Reset";
+        case 12:
+            return solve();
+        case 13:
+            return enter();
+        case 14:
+            if (below(400) == 0) {
+                QApplication::clipboard()->setText(QString(1 << 20, QChar('0' + below(10))));
+                f_.ui().edtDelay->selectAll();
+                f_.ui().edtDelay->paste();
+                return "a megabyte pasted into the delay box";
+            }
+            return press();
+        default:
+            redraw();
+            return "redraw";
+        }
+    }
+
+    // The picture is the start position after a full redraw, and the towers'
+    // own after a solve; a set-up makes it stale until the next redraw.
+    bool pictureKnown() const { return known_ && !game.redrawDue; }
+
+  private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    void redraw() {
+        if (game.redrawDue) {
+            f_->gamen();
+            game.redrawDue = false;
+            // The redraw shows the start position, which is the towers' own
+            // unless the player moved a disk since the set-up.
+            known_ = game.counts[1] == game.dan;
+        }
+    }
+
+    // Presses anywhere: on the playfield, the panel, the strip beside it and
+    // far outside, sometimes while the left button is held.
+    QString press() {
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
+                                                  Qt::MiddleButton};
+        const QPoint at(below(900) - 200, below(700) - 150);
+        QWidget* under = f_.ui().childAt(at);
+        // The solver and quitting have events of their own.
+        if (under == f_.ui().btnAuto || under == f_.ui().btnExit ||
+            (under && under->parentWidget() &&
+             (under->parentWidget() == f_.ui().btnAuto ||
+              under->parentWidget() == f_.ui().btnExit)))
+            return "no press";
+        QWindow* window = f_.ui().windowHandle();
+        const Qt::MouseButton button = buttons[below(3)];
+        if (below(4) == 0) {
+            const QPoint first(below(510), below(323));
+            const QPoint second(below(1400) - 500, below(1000) - 300);
+            // Another button while the left one is down.
+            const Qt::MouseButton other = below(2) ? Qt::RightButton : Qt::MiddleButton;
+            QTest::mousePress(window, Qt::LeftButton, {}, first);
+            QTest::mousePress(window, other, {}, second);
+            QTest::mouseRelease(window, other, {}, second);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, second);
+            return QString("left held at (%1, %2), button %3 at (%4, %5)")
+                .arg(first.x())
+                .arg(first.y())
+                .arg(int(other))
+                .arg(second.x())
+                .arg(second.y());
+        }
+        if (below(6) == 0)
+            QTest::mouseDClick(window, button, {}, at);
+        else
+            QTest::mouseClick(window, button, {}, at);
+        return QString("button %1 at (%2, %3)").arg(int(button)).arg(at.x()).arg(at.y());
+    }
+
+    QString type(QLineEdit* box) {
+        static const char keys[] = "0123456789ax-$ ";
+        box->setFocus();
+        if (below(3) == 0)
+            box->selectAll();
+        const char key = keys[below(sizeof keys - 1)];
+        // Enter in the delay box is an event of its own.
+        QTest::keyClicks(box, QString(QChar(key)));
+        return QString("'%1' typed into %2")
+            .arg(key)
+            .arg(box == f_.ui().edtDelay ? "delay" : "count");
+    }
+
+    QString spin() {
+        SpinButtonWidget* spin = below(2) ? f_.ui().SpnBtnDan : f_.ui().SpnBtnDelay;
+        SpinHalf* half = below(2) ? spin->upHalf() : spin->downHalf();
+        QTest::mouseClick(half, Qt::LeftButton);
+        return QString("%1 %2")
+            .arg(spin == f_.ui().SpnBtnDan ? "count" : "delay")
+            .arg(half == spin->upHalf() ? "up" : "down");
+    }
+
+    // The solver with a small count and no delay, by "自動".
+    QString solve() {
+        makeSolveQuick();
+        const bool runs = delayTextIsNumber();
+        QTest::mouseClick(f_.ui().btnAuto, Qt::LeftButton);
+        known_ = known_ || runs;
+        return QString("自動 with %1 disks").arg(game.dan);
+    }
+
+    // The same by Enter in the delay box.
+    QString enter() {
+        makeSolveQuick();
+        f_.ui().edtDelay->setFocus();
+        const bool runs = delayTextIsNumber();
+        QTest::keyClick(f_.ui().edtDelay, Qt::Key_Return);
+        known_ = known_ || runs;
+        return QString("Enter with %1 disks").arg(game.dan);
+    }
+
+    // A small count and, mostly, no delay; sometimes the delay box keeps
+    // whatever was typed, so that a refused solve is tried too.
+    void makeSolveQuick() {
+        if (below(5) != 0)
+            f_->edtDelay.SetText(below(2) ? "0" : "-3");
+        if (game.dan > 6) {
+            f_->edtTower.SetText(std::to_string(below(7)));
+            QTest::mouseClick(f_.ui().BBReset, Qt::LeftButton);
+        }
+    }
+
+    // A solve runs, and draws the towers as they are, only when the delay
+    // box holds an integer; otherwise the error box refuses it.
+    bool delayTextIsNumber() const {
+        try {
+            TextToInt(f_->edtDelay.Text());
+            return true;
+        } catch (const ConversionError&) {
+            return false;
+        }
+    }
+
+    GameFixture& f_;
+    std::mt19937 random_;
+    bool known_ = false;
+};
+
+} // namespace
+
+void SoakTest::randomPlay() {
+    const QByteArray given = qgetenv("TAVIK_SOAK_SEED");
+    const unsigned seed = given.isEmpty() ? 20261216u : given.toUInt();
+    GameFixture f;
+    // The clocks and the moon are left out: the moon paints over disks.
+    f.ui().MTimer->stop();
+    f.ui().PTimer->stop();
+    Soak soak(f, seed);
+    for (int i = 0; i < 20000; ++i) {
+        QString event;
+        const ErrorBox box = catchErrorBox([&] { event = soak.step(); });
+        const QString where = QString("seed %1, event %2: %3").arg(seed).arg(i).arg(event);
+        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a box left open"));
+        QVERIFY2(f.ui().isVisible(), qPrintable(where + ": the window closed"));
+        const QString fault = QString::fromStdString(towerFault());
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+        if (soak.pictureKnown()) {
+            const QString wrong =
+                QString::fromStdString(pictureFault(f->canvas, HeldDisk::RedOrSilver));
+            QVERIFY2(wrong.isEmpty(), qPrintable(where + ": " + wrong));
+        }
+        Q_UNUSED(box);
+    }
+}
+
+TAVIK_TEST_MAIN(SoakTest)
+#include "test_soak.moc"

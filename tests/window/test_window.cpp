@@ -1,0 +1,505 @@
+// The main window as the player meets it: place and size, caption, the
+// panel and every control where it belongs, fonts, pictures, timers, the
+// one-time set-up on activation, and the keyboard and focus rules.
+
+#include "game/state.h"
+#include "shell/pictures.h"
+#include "shell/spin_button.h"
+#include "support/fixture.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <iterator>
+#include <set>
+#include <utility>
+
+namespace {
+
+// A control of the window by its field name.
+QWidget* control(Window& w, const QString& name) {
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"edtPT", w.edtPT},       {"edtNT", w.edtNT},         {"edtDelay", w.edtDelay},
+        {"edtTower", w.edtTower}, {"btnAuto", w.btnAuto},     {"btnExit", w.btnExit},
+        {"BBReset", w.BBReset},   {"SpnBtnDan", w.SpnBtnDan}, {"SpnBtnDelay", w.SpnBtnDelay},
+        {"lblKeika", w.lblKeika}, {"lblGenzai", w.lblGenzai}, {"LblSpeed", w.LblSpeed},
+        {"LblReset", w.LblReset}, {"lblDan", w.lblDan},       {"Label1", w.Label1},
+    };
+    for (const auto& [field, widget] : controls)
+        if (name == QLatin1String(field))
+            return widget;
+    return nullptr;
+}
+
+QString textOf(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    return {};
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void placeAndSize();
+    void controls_data();
+    void controls();
+    void pictures();
+    void windowIcon();
+    void setUpOnFirstActivationOnly();
+    void focusAndTab();
+    void buttonsTakeFocusAndAnswerKeys_data();
+    void buttonsTakeFocusAndAnswerKeys();
+    void arrowsWalkThePanel();
+    void clicksLeaveFocus();
+    void diskCountTakesOneCharacter();
+    void errorBoxBlocksTheWindow();
+    void longRejectedTextIsCut();
+    void screenReaderNames_data();
+    void screenReaderNames();
+    void clockBoxFitsTheTime_data();
+    void clockBoxFitsTheTime();
+};
+
+void WindowTest::placeAndSize() {
+    GameFixture f;
+    Window& w = f.ui();
+    QCOMPARE(w.pos(), QPoint(80, 36));
+    QCOMPARE(w.size(), QSize(510, 410));
+    QCOMPARE(w.minimumSize(), QSize(510, 410));
+    QCOMPARE(f->canvas.Width(), 510);
+    QCOMPARE(f->canvas.Height(), 410);
+    QCOMPARE(f.ui().pnlMain->geometry(), QRect(0, 323, 509, 87));
+    // Exactly the window's own caption: no application name appended.
+    QCOMPARE(w.windowTitle(), QString("ハノイの塔"));
+    QCOMPARE(w.windowHandle()->title(), QString("ハノイの塔"));
+    QCOMPARE(QApplication::applicationName(), QString("tavik"));
+    QVERIFY(f.ui().MTimer->isActive());
+    QVERIFY(f.ui().PTimer->isActive());
+    QCOMPARE(f.ui().MTimer->interval(), 1000);
+    QCOMPARE(f.ui().PTimer->interval(), 1000);
+
+    // A set-up after the player moved and enlarged the window puts it back.
+    w.move(300, 200);
+    w.resize(700, 500);
+    f->FormCreate();
+    QCOMPARE(w.pos(), QPoint(80, 36));
+    QCOMPARE(w.size(), QSize(510, 410));
+    QCOMPARE(f.ui().pnlMain->geometry(), QRect(0, 323, 509, 87));
+}
+
+void WindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // an empty size: a label sized to its text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QColor>("textColor"); // invalid: the system's colours
+    const QColor aqua(0, 255, 255), silver(192, 192, 192), white(255, 255, 255), red(255, 0, 0);
+    QTest::newRow("lblGenzai") << "lblGenzai" << QRect(24, 8, 0, 0) << "現在時間"
+                               << "IPAMincho" << 13 << aqua;
+    QTest::newRow("edtNT") << "edtNT" << QRect(12, 24, 78, 20) << ""
+                           << "IPAMincho" << 16 << silver;
+    QTest::newRow("lblKeika") << "lblKeika" << QRect(24, 44, 0, 0) << "経過時間"
+                              << "IPAMincho" << 13 << aqua;
+    QTest::newRow("edtPT") << "edtPT" << QRect(12, 60, 78, 20) << ""
+                           << "IPAMincho" << 16 << silver;
+    QTest::newRow("BBReset") << "BBReset" << QRect(104, 20, 68, 20) << "リセット"
+                             << "IPAMincho" << 13 << aqua;
+    QTest::newRow("LblReset") << "LblReset" << QRect(120, 48, 0, 0) << "初期化"
+                              << "IPAGothic" << 11 << aqua;
+    QTest::newRow("Label1") << "Label1" << QRect(192, 14, 0, 0) << "左・・・選択　右・・・置く"
+                            << "IPAPGothic" << 13 << white;
+    QTest::newRow("edtTower") << "edtTower" << QRect(220, 60, 22, 18) << "7"
+                              << "IPAGothic" << 11 << QColor();
+    QTest::newRow("lblDan") << "lblDan" << QRect(248, 60, 0, 0) << "段"
+                            << "IPAMincho" << 16 << red;
+    QTest::newRow("SpnBtnDan") << "SpnBtnDan" << QRect(272, 56, 20, 24) << ""
+                               << "" << 0 << QColor();
+    QTest::newRow("LblSpeed") << "LblSpeed" << QRect(336, 24, 0, 0) << "delay"
+                              << "IPAGothic" << 12 << aqua;
+    QTest::newRow("edtDelay") << "edtDelay" << QRect(332, 48, 32, 19) << "800"
+                              << "IPAGothic" << 11 << QColor();
+    QTest::newRow("SpnBtnDelay") << "SpnBtnDelay" << QRect(368, 44, 20, 29) << ""
+                                 << "" << 0 << QColor();
+    QTest::newRow("btnAuto") << "btnAuto" << QRect(420, 12, 69, 20) << "自動"
+                             << "IPAMincho" << 13 << QColor();
+    QTest::newRow("btnExit") << "btnExit" << QRect(420, 36, 69, 45) << "終了"
+                             << "IPAMincho" << 13 << QColor();
+}
+
+void WindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(QColor, textColor);
+    GameFixture f;
+    QWidget* w = control(f.ui(), name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), f.ui().pnlMain);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), place.topLeft());
+    if (place.isEmpty()) {
+        // Labels fit their text, on the panel's teal.
+        auto* label = qobject_cast<QLabel*>(w);
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 128, 128));
+    } else {
+        QCOMPARE(w->size(), place.size());
+    }
+    QCOMPARE(textOf(w), text);
+    if (!family.isEmpty()) {
+        QCOMPARE(QFontInfo(w->font()).family(), family);
+        QCOMPARE(w->font().pixelSize(), pixelSize);
+    }
+    if (textColor.isValid()) {
+        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(w)     ? QPalette::Text
+                                         : qobject_cast<QPushButton*>(w) ? QPalette::ButtonText
+                                                                         : QPalette::WindowText;
+        QCOMPARE(w->palette().color(role), textColor);
+    }
+}
+
+void WindowTest::pictures() {
+    GameFixture f;
+    const QImage normal = f.ui().BBReset->icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = f.ui().BBReset->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    QCOMPARE(normal.size(), QSize(16, 16));
+    QCOMPARE(normal.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(normal.pixelColor(1, 4), QColor(0, 0, 255));
+    QCOMPARE(normal.pixelColor(12, 4), QColor(255, 0, 0));
+    QCOMPARE(normal.pixelColor(13, 1), QColor(0, 0, 0));
+    QCOMPARE(disabled.pixelColor(1, 4), QColor(127, 127, 127));
+    QCOMPARE(disabled.pixelColor(11, 5), QColor(255, 255, 255));
+    QCOMPARE(disabled.pixelColor(12, 2).alpha(), 0);
+
+    // The arrows: a black triangle, 7 wide at its base, in a 9 x 6 picture.
+    const QImage down = spinDownPicture().toImage();
+    const QImage up = spinUpPicture().toImage();
+    QCOMPARE(down.size(), QSize(9, 6));
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const int half = y >= 1 && y <= 4 ? 4 - y : -1; // reach from column 4
+            const bool black = half >= 0 && x >= 4 - half && x <= 4 + half;
+            QCOMPARE(down.pixelColor(x, y).alpha() != 0, black);
+            QCOMPARE(up.pixelColor(x, 5 - y).alpha() != 0, black);
+        }
+    }
+}
+
+void WindowTest::windowIcon() {
+    GameFixture f;
+    const QImage icon = f.ui().windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    std::set<QRgb> colours;
+    int grey = 0, opaque = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            colours.insert(c.rgba());
+            if (c.alpha() == 0)
+                continue;
+            ++opaque;
+            if (c.red() == c.green() && c.green() == c.blue())
+                ++grey;
+        }
+    }
+    QVERIFY(colours.size() <= 16);
+    // Round: the corners are clear, the middle is not.
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(icon.pixelColor(31, 31).alpha(), 0);
+    QVERIFY(icon.pixelColor(16, 16).alpha() != 0);
+    QVERIFY(grey * 10 >= opaque * 9);
+}
+
+// The set-up runs at the first activation; later activations (switching
+// back to the game, closing an error box) must not restart the game.
+void WindowTest::setUpOnFirstActivationOnly() {
+    GameFixture f;
+    QCOMPARE(game.moonX, 10);
+    game.moonX = 99;
+    game.readyToPick = false;
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&f.ui(), &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&f.ui(), &activate);
+    QCOMPARE(game.moonX, 99);
+    QVERIFY(!game.readyToPick);
+}
+
+void WindowTest::focusAndTab() {
+    GameFixture f;
+    QWidget* delay = f.ui().edtDelay;
+    QWidget* tower = f.ui().edtTower;
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tower);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), tower);
+    // The clock boxes are read-only and no tab stops.
+    for (QLineEdit* box : {f.ui().edtNT, f.ui().edtPT}) {
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->maxLength(), 100);
+        QVERIFY(!(box->focusPolicy() & Qt::TabFocus));
+    }
+}
+
+void WindowTest::buttonsTakeFocusAndAnswerKeys_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::newRow("自動, Enter") << "btnAuto" << int(Qt::Key_Return);
+    QTest::newRow("自動, Space") << "btnAuto" << int(Qt::Key_Space);
+    QTest::newRow("リセット, Enter") << "BBReset" << int(Qt::Key_Return);
+    QTest::newRow("終了, keypad Enter") << "btnExit" << int(Qt::Key_Enter);
+}
+
+// A clicked button takes the focus although it is no tab stop, and Enter or
+// Space clicks it again.
+void WindowTest::buttonsTakeFocusAndAnswerKeys() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    GameFixture f;
+    f->edtDelay.SetText("0");
+    f->edtTower.SetText("1");
+    auto* button = qobject_cast<QPushButton*>(control(f.ui(), name));
+    QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    if (name == "btnExit") {
+        // The click closed the window; bring it back to try the key.
+        f.ui().show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.ui()));
+        button->setFocus();
+    }
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicks.count(), 2);
+}
+
+// From a focused button the arrow keys walk the panel's controls in tab
+// order, tab stops or not, round at the ends; a spin button reached so
+// answers up and down with its own clicks.
+void WindowTest::arrowsWalkThePanel() {
+    GameFixture f;
+    QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.ui().BBReset);
+    QTest::keyClick(f.ui().BBReset, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), f.ui().btnExit);
+    QTest::keyClick(f.ui().btnExit, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), f.ui().btnAuto);
+    QTest::keyClick(f.ui().btnAuto, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), f.ui().edtNT);
+
+    QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
+    QTest::keyClick(f.ui().BBReset, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f.ui().SpnBtnDelay);
+    QSignalSpy ups(f.ui().SpnBtnDelay, &SpinButtonWidget::upClick);
+    QSignalSpy downs(f.ui().SpnBtnDelay, &SpinButtonWidget::downClick);
+    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Up);
+    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Down);
+    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Down);
+    QCOMPARE(ups.count(), 1);
+    QCOMPARE(downs.count(), 2);
+    QCOMPARE(f->edtDelay.Text(), std::string("700"));
+    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), f.ui().edtDelay);
+}
+
+// Clicks on the spin buttons, labels, the panel and the playfield leave the
+// keyboard focus where it is; a click in an edit box takes it.
+void WindowTest::clicksLeaveFocus() {
+    GameFixture f;
+    QWidget* delay = f.ui().edtDelay;
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::mouseClick(f.ui().SpnBtnDan->upHalf(), Qt::LeftButton);
+    QTest::mouseClick(f.ui().SpnBtnDelay->downHalf(), Qt::LeftButton);
+    QTest::mouseClick(f.ui().lblDan, Qt::LeftButton);
+    QTest::mouseClick(f.ui().pnlMain, Qt::LeftButton, {}, QPoint(300, 80));
+    QTest::mouseClick(&f.ui(), Qt::LeftButton, {}, QPoint(250, 100));
+    QCOMPARE(QApplication::focusWidget(), delay);
+    QTest::mouseClick(f.ui().edtNT, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.ui().edtNT);
+}
+
+// The disk-count box takes one typed or pasted character, while the program
+// may still write "13" there.
+void WindowTest::diskCountTakesOneCharacter() {
+    GameFixture f;
+    QLineEdit* tower = f.ui().edtTower;
+    tower->setFocus();
+    tower->selectAll();
+    QTest::keyClicks(tower, "12");
+    QCOMPARE(tower->text(), QString("1"));
+    QTest::keyClick(tower, Qt::Key_Backspace);
+    QCOMPARE(tower->text(), QString(""));
+    QApplication::clipboard()->setText("45");
+    tower->paste();
+    QCOMPARE(tower->text(), QString("4"));
+
+    f->edtTower.SetText("20");
+    f->FormCreate();
+    QCOMPARE(tower->text(), QString("13"));
+    QTest::keyClick(tower, Qt::Key_End);
+    QTest::keyClick(tower, Qt::Key_5);
+    QCOMPARE(tower->text(), QString("13"));
+    QTest::keyClick(tower, Qt::Key_Backspace);
+    QCOMPARE(tower->text(), QString("1"));
+
+    // The delay box has no such limit.
+    const QString megabyte(1 << 20, QChar('7'));
+    QApplication::clipboard()->setText(megabyte);
+    f.ui().edtDelay->clear();
+    f.ui().edtDelay->paste();
+    QCOMPARE(f.ui().edtDelay->text().size(), megabyte.size());
+}
+
+// While the error box is open the game window takes no input, and its
+// timers tick on.
+void WindowTest::errorBoxBlocksTheWindow() {
+    GameFixture f;
+    f->MTimerTimer();
+    f->edtDelay.SetText("x");
+    f.ui().MTimer->setInterval(1);
+    bool pressedDuringBox = false;
+    int moonStepsDuringBox = 0;
+    QTimer press;
+    press.setSingleShot(true);
+    press.setInterval(0);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        QVERIFY(QApplication::activeModalWidget());
+        // Through the window system, as a real press would come.
+        QTest::mousePress(f.ui().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
+        QTest::mouseRelease(f.ui().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
+        pressedDuringBox = true;
+        const int step = game.moonStep;
+        QTest::qWait(20);
+        moonStepsDuringBox = game.moonStep - step;
+    });
+    const ErrorBox box = catchErrorBox([&] {
+        press.start();
+        QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
+    });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QString("'x' は整数ではありません."));
+    QVERIFY(pressedDuringBox);
+    QVERIFY(moonStepsDuringBox > 0);
+    QVERIFY(game.readyToPick);
+    QVERIFY(f.beeps.kinds.empty());
+}
+
+namespace {
+
+// What a screen reader says for each control: its name and description, and
+// for a spin button the names of its up and down halves.
+struct Spoken {
+    const char* control;
+    const char* name;
+    const char* description;
+    const char* up = nullptr;
+    const char* down = nullptr;
+};
+
+const Spoken spokenControls[] = {
+    {"edtNT", "現在時間", "現在の時刻"},
+    {"edtPT", "経過時間", "最後のリセットからの経過時間"},
+    {"BBReset", "リセット", "段の数でゲームを最初からやり直します"},
+    {"edtTower", "段", "円盤の数、1から13まで。リセットで反映されます"},
+    {"SpnBtnDan", "段", "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす",
+     "段を減らす"},
+    {"edtDelay", "delay", "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます"},
+    {"SpnBtnDelay", "delay", "待ち時間を100ずつ変えます", "delay を増やす", "delay を減らす"},
+    {"btnAuto", "自動", "パズルを最初の配置から自動で解きます"},
+    {"btnExit", "終了", "ゲームを終了します"},
+};
+
+} // namespace
+
+void WindowTest::screenReaderNames_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(spokenControls)); ++i)
+        QTest::newRow(spokenControls[i].control) << i;
+}
+
+// Every control speaks its label and what it does, exactly; a spin button's
+// halves say which way they go, with the button's description.
+void WindowTest::screenReaderNames() {
+    QFETCH(int, row);
+    const Spoken& want = spokenControls[row];
+    GameFixture f;
+    QWidget* w = control(f.ui(), want.control);
+    QVERIFY(w);
+    QCOMPARE(w->accessibleName(), QString::fromUtf8(want.name));
+    QCOMPARE(w->accessibleDescription(), QString::fromUtf8(want.description));
+    auto* spin = qobject_cast<SpinButtonWidget*>(w);
+    QCOMPARE(spin != nullptr, want.up != nullptr);
+    if (spin) {
+        QCOMPARE(spin->upHalf()->accessibleName(), QString::fromUtf8(want.up));
+        QCOMPARE(spin->downHalf()->accessibleName(), QString::fromUtf8(want.down));
+        QCOMPARE(spin->upHalf()->accessibleDescription(), QString::fromUtf8(want.description));
+        QCOMPARE(spin->downHalf()->accessibleDescription(), QString::fromUtf8(want.description));
+    }
+}
+
+// A pasted megabyte that is not an integer is reported at once, its first
+// hundred characters shown.
+void WindowTest::longRejectedTextIsCut() {
+    GameFixture f;
+    const QString pasted = QString(1 << 20, QChar('7')) + "x";
+    f->edtDelay.SetText(pasted.toStdString());
+    const ErrorBox box = catchErrorBox([&] { QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QString("'%1…' は整数ではありません.").arg(QString(100, QChar('7'))));
+    QCOMPARE(game.delayCount, 800);
+}
+
+void WindowTest::clockBoxFitsTheTime_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fullSize");
+    QTest::newRow("24-hour") << "14:05:09" << true;
+    QTest::newRow("100 hours elapsed") << "100:00:00" << true;
+    QTest::newRow("12-hour, afternoon") << "12:05:09 PM" << false;
+    QTest::newRow("12-hour, marker first") << "下午 12:05:09" << false;
+}
+
+// A time of day that would not fit the box in its full size is shown
+// smaller, whole, from its first character.
+void WindowTest::clockBoxFitsTheTime() {
+    QFETCH(QString, text);
+    QFETCH(bool, fullSize);
+    GameFixture f;
+    QLineEdit* box = f.ui().edtNT;
+    f->edtNT.SetText(text.toStdString());
+    QCOMPARE(box->font().pixelSize() == 16, fullSize);
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(text) <= box->width() - 6);
+    QCOMPARE(box->cursorPosition(), 0);
+    f->edtNT.SetText("09:00:00");
+    QCOMPARE(box->font().pixelSize(), 16);
+}
+
+TAVIK_TEST_MAIN(WindowTest)
+#include "test_window.moc"

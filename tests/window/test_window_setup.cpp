@@ -1,0 +1,90 @@
+// The set-up on the desktop: the timers keep their rhythm, and a text that is
+// not an integer shows the error box and leaves the window as it was.
+
+#include "game/state.h"
+#include "shell/spin_button.h"
+#include "support/fixture.h"
+#include "support/picture.h"
+#include "support/test_main.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class WindowSetupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keepsTimerRhythm();
+    void badTextChangesNothing_data();
+    void badTextChangesNothing();
+};
+
+// The set-up states both intervals again; a running timer must not be
+// restarted by that, or a Reset would shift the clock's rhythm.
+void WindowSetupTest::keepsTimerRhythm() {
+    GameFixture f;
+    const int mtimer = f.ui().MTimer->timerId();
+    const int ptimer = f.ui().PTimer->timerId();
+    QVERIFY(f.ui().MTimer->isActive());
+    QVERIFY(f.ui().PTimer->isActive());
+    f->FormCreate();
+    QCOMPARE(f.ui().MTimer->timerId(), mtimer);
+    QCOMPARE(f.ui().PTimer->timerId(), ptimer);
+    QCOMPARE(f.ui().MTimer->interval(), 1000);
+    QCOMPARE(f.ui().PTimer->interval(), 1000);
+}
+
+void WindowSetupTest::badTextChangesNothing_data() {
+    QTest::addColumn<bool>("inTowerBox");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disk count empty") << true << "";
+    QTest::newRow("disk count letter") << true << "a";
+    QTest::newRow("delay letters") << false << "fast";
+    QTest::newRow("delay empty") << false << "";
+}
+
+// With 13 disks, a disk held and the window moved, a bad text in either box
+// must leave the game, the window and the picture exactly as they were.
+void WindowSetupTest::badTextChangesNothing() {
+    QFETCH(bool, inTowerBox);
+    QFETCH(QString, text);
+    GameFixture f;
+    // Only the test's own steps may change the game while the box is open.
+    f.ui().MTimer->stop();
+    f.ui().PTimer->stop();
+    f->edtTower.SetText("13");
+    f->FormCreate();
+    f->MTimerTimer();
+    f->FormMouseDown(mbLeft, 85, game.stackTop);
+    QVERIFY(!game.readyToPick);
+    f.ui().move(200, 150);
+    f.ui().resize(600, 450);
+    QTest::qWait(20);
+    const GameState before = game;
+    const QPoint place = f.ui().pos();
+    const QSize size = f.ui().size();
+    const QRect panel = f.ui().pnlMain->geometry();
+    const std::vector<Color> picture = pixelsOf(f->canvas);
+
+    (inTowerBox ? f->edtTower : f->edtDelay).SetText(text.toStdString());
+    const ErrorBox box = catchErrorBox([&] { QTest::mouseClick(f.ui().BBReset, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QString("tavik"));
+    QCOMPARE(box.icon, int(QMessageBox::Critical));
+    QCOMPARE(box.buttons, int(QMessageBox::Ok));
+    QCOMPARE(box.text, QString("'%1' は整数ではありません.").arg(text));
+
+    QVERIFY(game == before);
+    QCOMPARE(f.ui().pos(), place);
+    QCOMPARE(f.ui().size(), size);
+    QCOMPARE(f.ui().pnlMain->geometry(), panel);
+    QVERIFY(pixelsOf(f->canvas) == picture);
+}
+
+TAVIK_TEST_MAIN(WindowSetupTest)
+#include "test_window_setup.moc"
