@@ -1,9 +1,9 @@
 // Manual play: a left (or middle) press picks a tower's top disk, a right
 // press puts the held disk down on a column, never on a smaller disk.
 
-#include "game/state.h"
 #include "core/platform.h"
 #include "core/thanoi.h"
+#include "game/state.h"
 
 void Thanoi::FormMouseDown(TMouseButton Button, int X, int Y) {
     const int col = X / game.colWidth + 1;

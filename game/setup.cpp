@@ -1,9 +1,9 @@
 // The set-up: window geometry, the disk count, moon and clocks, and the
 // start position of the towers.
 
-#include "game/state.h"
 #include "core/platform.h"
 #include "core/thanoi.h"
+#include "game/state.h"
 
 void Thanoi::FormCreate() {
     // Both boxes are converted before anything changes, so that a text that

@@ -2,9 +2,9 @@
 // classic recursion, inside the one click or key handler, each move paced by
 // a busy wait.
 
-#include "game/state.h"
 #include "core/platform.h"
 #include "core/thanoi.h"
+#include "game/state.h"
 
 void Thanoi::btnAutoClick() {
     // The solve starts from a true picture of the start position. Only when

@@ -1,9 +1,9 @@
 // The towers as stacks of disk sizes, and Move, the one operation that
 // moves a disk: it updates stacks and tops and redraws the disk.
 
-#include "game/state.h"
 #include "core/platform.h"
 #include "core/thanoi.h"
+#include "game/state.h"
 
 int Thanoi::push(int t) {
     game.counts[t] += 1;

@@ -1,9 +1,9 @@
 // The two clocks of the panel: the time of day and the time elapsed since
 // the last set-up, refreshed once a second.
 
-#include "game/state.h"
 #include "core/platform.h"
 #include "core/thanoi.h"
+#include "game/state.h"
 
 #include <cstdio>
 

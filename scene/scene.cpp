@@ -2,9 +2,9 @@
 // notched ground and the start position, drawn at the animation tick that
 // follows a set-up.
 
-#include "game/state.h"
 #include "core/platform.h"
 #include "core/thanoi.h"
+#include "game/state.h"
 
 void Thanoi::gcls() {
     canvas.SetBrushColor(game.bgColor);

@@ -3,9 +3,9 @@
 // towers. Each returns a description of the first fault found, or an empty
 // text when all is well.
 
-#include "game/state.h"
 #include "checks/picture.h"
 #include "core/canvas.h"
+#include "game/state.h"
 
 #include <string>
 
