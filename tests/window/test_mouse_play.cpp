@@ -84,18 +84,6 @@ QString beepNames(const std::vector<unsigned>& kinds) {
     return names.join(' ');
 }
 
-// A shown game with the given disk count, its start picture drawn by one
-// animation tick and the timers stopped, so that nothing but the test's own
-// presses changes the picture.
-void startGame(GameFixture& f, const QString& count) {
-    f.ui().MTimer->stop();
-    f.ui().PTimer->stop();
-    f->edtTower.SetText(count.toStdString());
-    f->FormCreate();
-    f->MTimerTimer();
-    f.beeps.kinds.clear();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Press)
@@ -229,7 +217,7 @@ void MousePlayTest::stateTable() {
     QFETCH(int, held);
     QFETCH(QList<int>, counts);
     GameFixture f;
-    startGame(f, count);
+    f.startGame(count.toStdString());
     if (windowSize != f.ui().size()) {
         f.ui().resize(windowSize);
         QCOMPARE(f.ui().size(), windowSize);
@@ -268,7 +256,7 @@ void MousePlayTest::outsideColumnsChangeNothing() {
     QFETCH(int, x);
     QFETCH(bool, holding);
     GameFixture f(false);
-    startGame(f, "7");
+    f.startGame("7");
     f->FormMouseDown(mbLeft, 85, 178);
     f->FormMouseDown(mbRight, 425, 0);
     if (holding)
@@ -305,7 +293,7 @@ void MousePlayTest::randomPresses() {
     QFETCH(unsigned, seed);
     QFETCH(int, presses);
     GameFixture f(false);
-    startGame(f, count);
+    f.startGame(count.toStdString());
     QString mismatch = QString::fromStdString(pictureFault(f->canvas));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -88,17 +89,6 @@ class Recording {
   private:
     BeepSink* previous_;
 };
-
-// A game with the given disk count and delay text, its start picture drawn,
-// and the timers stopped so that only the test changes the picture.
-void startGame(GameFixture& f, const QString& count, const QString& delay) {
-    f.ui().MTimer->stop();
-    f.ui().PTimer->stop();
-    f->edtTower.SetText(count.toStdString());
-    f->edtDelay.SetText(delay.toStdString());
-    f->FormCreate();
-    f->MTimerTimer();
-}
 
 // Where the picture is not all disks on tower 3: each slot of tower 3 a
 // silver disk of the right width edged in navy, and no disk colour anywhere
@@ -184,7 +174,7 @@ void SolverTest::solvesEveryCount() {
     QFETCH(QString, delay);
     QFETCH(int, delayCount);
     GameFixture f(false);
-    startGame(f, QString::number(dan), delay);
+    f.startGame(std::to_string(dan), delay.toStdString());
     Recording recording;
     const MoveRecorder& rec = recording.recorder;
 
@@ -222,7 +212,7 @@ void SolverTest::orderOfMoves() {
     QFETCH(int, dan);
     QFETCH(QStringList, firstMoves);
     GameFixture f(false);
-    startGame(f, QString::number(dan), "0");
+    f.startGame(std::to_string(dan), "0");
     Recording recording;
 
     f->btnAutoClick();
@@ -247,7 +237,7 @@ void SolverTest::endPicture() {
     QFETCH(bool, byHand);
     QFETCH(bool, solvedBefore);
     GameFixture f;
-    startGame(f, count, "0");
+    f.startGame(count.toStdString(), "0");
     if (count == "2") {
         // Both disks to tower 2, then the small one picked there: the solve
         // itself never paints where the large one stood or the small one is.
@@ -291,7 +281,7 @@ void SolverTest::badDelayTextChangesNothing() {
     QFETCH(bool, byEnter);
     QFETCH(QString, text);
     GameFixture f;
-    startGame(f, "7", "5");
+    f.startGame("7", "5");
     playByHand(f.win());
     QVERIFY(!game.readyToPick);
     const GameState before = game;
@@ -388,7 +378,7 @@ void SolverTest::keepsTheSky() {
     QFETCH(QString, before);
     QFETCH(bool, newSky);
     GameFixture f;
-    startGame(f, count, "0");
+    f.startGame(count.toStdString(), "0");
     const QStringList steps = before.split(' ', Qt::SkipEmptyParts);
     for (const QString& step : steps) {
         if (step == "reset") {
@@ -439,7 +429,7 @@ void SolverTest::showsAtTheDisplaysPace() {
     QFETCH(std::uint32_t, msPerMove);
     QFETCH(int, pictures);
     GameFixture f;
-    startGame(f, QString::number(dan), "0");
+    f.startGame(std::to_string(dan), "0");
     QApplication::processEvents();
     f->canvas.SetFrameInterval(17);
     // Time passes only at the end of each move, when it beeps.

@@ -35,6 +35,16 @@ GameFixture::~GameFixture() {
     SetTickSource(nullptr);
 }
 
+void GameFixture::startGame(const std::string& count, const std::string& delay) {
+    ui().MTimer->stop();
+    ui().PTimer->stop();
+    window_->edtTower.SetText(count);
+    window_->edtDelay.SetText(delay);
+    window_->FormCreate();
+    window_->MTimerTimer();
+    beeps.kinds.clear();
+}
+
 ErrorBox catchErrorBox(const std::function<void()>& action) {
     ErrorBox seen;
     QTimer poll;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class GameFixture {
@@ -31,6 +32,10 @@ class GameFixture {
     Thanoi* operator->() { return window_.get(); }
     // The desktop window, with the widgets of the controls.
     Window& ui() { return windowOf(*window_); }
+    // A set-up with the given disk count and delay text, its start picture
+    // drawn by one animation tick, the timers stopped so that only the test
+    // changes the picture, and the beeps so far forgotten.
+    void startGame(const std::string& count, const std::string& delay = "800");
     RecordingBeeps beeps;
 
   private:
