@@ -42,3 +42,15 @@ NullGame::~NullGame() {
     SetTimeOfDaySource(nullptr);
     SetTickSource(nullptr);
 }
+
+void NullGame::setUp(const std::string& count, const std::string& delay) {
+    window_->edtTower.SetText(count);
+    window_->edtDelay.SetText(delay);
+    window_->FormCreate();
+}
+
+void NullGame::startGame(const std::string& count, const std::string& delay) {
+    setUp(count, delay);
+    window_->MTimerTimer();
+    beeps.kinds.clear();
+}

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Collects the kinds of every beep, in order.
@@ -38,6 +39,12 @@ class NullGame {
     Thanoi& win() { return *window_; }
     Thanoi* operator->() { return window_.get(); }
     NullWindow& window() { return nullWindowOf(*window_); }
+    // The set-up with the given disk count and delay text in the boxes, as
+    // the window's creation runs it.
+    void setUp(const std::string& count, const std::string& delay = "800");
+    // The same, then its start picture drawn by one animation tick and the
+    // beeps so far forgotten.
+    void startGame(const std::string& count, const std::string& delay = "800");
     RecordingBeeps beeps;
 
   private:

@@ -25,3 +25,10 @@ std::string boxMismatch(const Canvas& canvas, const Box& b, Color inside) {
         }
     return {};
 }
+
+void paintWhite(Canvas& canvas, const Box& b) {
+    canvas.SetPenColor(clWhite);
+    canvas.SetBrushColor(clWhite);
+    canvas.Rectangle(b.x1, b.y1, b.x2, b.y2);
+    canvas.SetPenColor(clNavy);
+}

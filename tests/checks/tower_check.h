@@ -3,6 +3,7 @@
 // towers. Each returns a description of the first fault found, or an empty
 // text when all is well.
 
+#include "checks/moon_trail.h"
 #include "checks/picture.h"
 #include "core/canvas.h"
 #include "game/state.h"
@@ -30,10 +31,9 @@ enum class HeldDisk { Red, RedOrSilver };
 
 // The picture against the towers, slot by slot: every disk where the towers
 // have it, edged in navy, with no disk colour beside it or where a tower has
-// none. Pixels inside the boxes of skip (where the moon passed) are not
-// looked at.
+// none. Pixels on the moon's trail are not looked at.
 std::string pictureFault(const Canvas& canvas, HeldDisk held = HeldDisk::Red,
-                         const std::vector<Box>& skip = {});
+                         const MoonTrail& moon = {});
 
 // Whether two snapshots of the game hold the same towers: tops, counts and
 // stacks.

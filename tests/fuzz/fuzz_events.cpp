@@ -4,9 +4,11 @@
 // Enter in the delay box with a small disk count, texts in both boxes, the
 // two timers' ticks with the clock moving on, resizes and the activation.
 // After every event the towers must keep their rules; a press outside the
-// three columns and an event refused for its text must change nothing; and
-// after every full redraw the picture must agree with the towers.
+// three columns and an event refused for its text must change nothing and
+// paint nothing; and after every full redraw the picture must agree with the
+// towers.
 
+#include "checks/moon_trail.h"
 #include "checks/picture.h"
 #include "checks/tower_check.h"
 #include "core/platform.h"
@@ -43,25 +45,24 @@ class Input {
     std::abort();
 }
 
-// Everything an event may change, apart from the boxes' texts.
+// Everything an event may change, apart from the boxes' texts and the
+// picture; the canvas's damage tells whether anything was painted.
 struct Snapshot {
     GameState game;
     int left, top, width, height;
     int panelTop, panelWidth, panelHeight;
-    std::vector<Color> picture;
     bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot snapshot(NullGame& g) {
     const NullWindow& w = g.window();
-    const Canvas& canvas = g->canvas;
-    Snapshot s{game,     w.left,        w.top,           w.width,
-               w.height, w.pnlMain.top, w.pnlMain.width, w.pnlMain.height,
-               {}};
-    if (!canvas.Blank())
-        s.picture.assign(canvas.Bits(), canvas.Bits() + static_cast<std::size_t>(canvas.Width()) *
-                                                            canvas.Height());
-    return s;
+    return {game,     w.left,        w.top,           w.width,
+            w.height, w.pnlMain.top, w.pnlMain.width, w.pnlMain.height};
+}
+
+// Whether the event painted anything on the canvas.
+bool painted(NullGame& g) {
+    return !g->canvas.TakeDamage().empty();
 }
 
 // A solve stays short: a few disks, and a delay box that is refused or asks
@@ -90,19 +91,16 @@ std::string typed(Input& in, unsigned most) {
     return text;
 }
 
-// Where the moon is drawn: its disc and the navy disc that cuts the crescent.
-Box moonBox(int x, int y) {
-    return {x - game.moonSize / 2, y, x + game.moonSize, y + game.moonSize};
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     NullGame g(false);
+    MoonTrail moon;
     Input in(data, size);
     for (int event = 0; in.more(); ++event) {
         const std::size_t boxesBefore = g.window().errorBoxes.size();
         const Snapshot before = snapshot(g);
+        g->canvas.TakeDamage();
         const std::size_t beepsBefore = g.beeps.kinds.size();
         const char* what = "";
         bool mayBeRefused = false;
@@ -117,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int col = x / game.colWidth + 1;
             g.window().Dispatch([&] { g->FormMouseDown(button, x, y); });
             if ((col < 1 || col > 3) &&
-                (snapshot(g) != before || g.beeps.kinds.size() != beepsBefore))
+                (snapshot(g) != before || painted(g) || g.beeps.kinds.size() != beepsBefore))
                 fail(event, what, "a press outside the columns changed the game");
             break;
         }
@@ -159,11 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 7: {
             what = "animation tick";
             const bool redraw = game.redrawDue;
-            const Box oldMoon = moonBox(game.moonPrevX, game.moonPrevY);
-            g.window().Dispatch([&] { g->MTimerTimer(); });
+            g.window().Dispatch([&] { moon.tick(g.win()); });
             if (redraw && game.counts[1] == game.dan) {
-                const std::string fault = pictureFault(g->canvas, HeldDisk::RedOrSilver,
-                                                       {oldMoon, moonBox(game.moonX, game.moonY)});
+                const std::string fault = pictureFault(g->canvas, HeldDisk::RedOrSilver, moon);
                 if (!fault.empty())
                     fail(event, what, fault);
             }
@@ -191,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool refused = g.window().errorBoxes.size() != boxesBefore;
         if (refused && !mayBeRefused)
             fail(event, what, "an error box for an event that reads no box");
-        if (refused && snapshot(g) != before)
+        if (refused && (snapshot(g) != before || painted(g)))
             fail(event, what, "a refused text changed the game");
     }
     return 0;

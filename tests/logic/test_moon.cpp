@@ -62,14 +62,6 @@ std::string navyDiscMismatch(const Canvas& canvas, int x, int y) {
     return {};
 }
 
-// A white underlay shows where navy is painted.
-void paintWhite(Canvas& canvas, int x1, int y1, int x2, int y2) {
-    canvas.SetPenColor(clWhite);
-    canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(x1, y1, x2, y2);
-    canvas.SetPenColor(clNavy);
-}
-
 // Yellow pixels outside the moon's box at (x, y).
 int yellowOutside(const Canvas& canvas, int x, int y) {
     int n = 0;
@@ -88,11 +80,6 @@ bool tickToEdge(Thanoi& w) {
             return true;
     }
     return false;
-}
-
-void setUp(NullGame& g, const char* diskCount) {
-    g->edtTower.SetText(diskCount);
-    g->FormCreate();
 }
 
 struct PathCase {
@@ -114,7 +101,7 @@ TEST(Moon, Path) {
     for (const PathCase& c : paths) {
         SCOPED_TRACE(c.name);
         NullGame g(false);
-        setUp(g, c.diskCount);
+        g.setUp(c.diskCount);
         g->SetClientWidth(560);
         for (int i = 0; i < c.ticks; ++i)
             g->MTimerTimer();
@@ -137,10 +124,10 @@ TEST(Moon, FirstStepPaintsOldPlace) {
         SCOPED_TRACE(oldY);
         NullGame g(false);
         game.moonPrevY = oldY;
-        setUp(g, "7");
+        g.setUp("7");
         EXPECT_EQ(game.moonPrevY, oldY);
         game.redrawDue = false;
-        paintWhite(g->canvas, 0, 0, 60, 200);
+        paintWhite(g->canvas, {0, 0, 60, 200});
         g->MTimerTimer();
         EXPECT_EQ(navyDiscMismatch(g->canvas, 10, oldY), "");
         EXPECT_EQ(crescentMismatch(g->canvas, 11, 101), "");
@@ -166,7 +153,7 @@ TEST(Moon, Wrap) {
     for (const WrapCase& c : wraps) {
         SCOPED_TRACE(c.name);
         NullGame g(false);
-        setUp(g, c.diskCount);
+        g.setUp(c.diskCount);
         for (int pass = 0; pass < c.passes; ++pass)
             ASSERT_TRUE(tickToEdge(g.win())) << "the moon never reached the right edge";
         EXPECT_EQ(game.moonX, 510);
@@ -181,7 +168,7 @@ TEST(Moon, Wrap) {
         EXPECT_EQ(game.moonStep, 0);
         EXPECT_EQ(game.moonPrevY, c.lastY);
 
-        paintWhite(g->canvas, 0, 0, 60, 200);
+        paintWhite(g->canvas, {0, 0, 60, 200});
         g->MTimerTimer();
         EXPECT_EQ(game.moonX, 1);
         EXPECT_EQ(game.moonStep, 1);
@@ -197,7 +184,7 @@ TEST(Moon, FullRedrawComesFirst) {
     for (int i = 0; i < 100; ++i)
         g->MTimerTimer();
     EXPECT_EQ(game.moonX, 110);
-    setUp(g, "7");
+    g.setUp("7");
     g->MTimerTimer();
     EXPECT_FALSE(game.redrawDue);
     EXPECT_EQ(crescentMismatch(g->canvas, 11, 101), "");

@@ -29,13 +29,6 @@ std::string changedOutside(const Canvas& canvas, const std::vector<Color>& befor
     return {};
 }
 
-// A fresh game with the given disk count and its start picture drawn.
-void startPicture(NullGame& g, const char* count) {
-    g->edtTower.SetText(count);
-    g->FormCreate();
-    g->MTimerTimer();
-}
-
 struct FromStart {
     const char* name;
     const char* count;
@@ -65,7 +58,7 @@ class MoveFromStart : public testing::TestWithParam<FromStart> {};
 TEST_P(MoveFromStart, MovesOneDisk) {
     const FromStart& c = GetParam();
     NullGame g(false);
-    startPicture(g, c.count);
+    g.startGame(c.count);
     const int dan = game.dan;
     const int other = 5 - c.to;
     const std::vector<Color> before = pixelsOf(g->canvas);
@@ -108,7 +101,7 @@ TEST(Moves, BackOnItsOwnTower) {
     for (const BackCase& c : backCases) {
         SCOPED_TRACE(c.name);
         NullGame g(false);
-        startPicture(g, "7");
+        g.startGame("7");
         if (c.tower != 1)
             g->Move(1, c.tower);
         const GameState start = game;
@@ -137,7 +130,7 @@ TEST(Moves, FromEmptyTowerDoesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         NullGame g(false);
-        startPicture(g, "7");
+        g.startGame("7");
         g->Move(1, 1);
         const GameState start = game;
         const std::vector<Color> before = pixelsOf(g->canvas);

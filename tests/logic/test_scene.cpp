@@ -31,13 +31,6 @@ int count(const Canvas& canvas, const Box& area, Color colour) {
     return n;
 }
 
-void paintWhite(Canvas& canvas) {
-    canvas.SetPenColor(clWhite);
-    canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
-    canvas.SetPenColor(clNavy);
-}
-
 // Every run must show the same first sky, so nothing may seed the generator
 // before the first full redraw, the window's creation included.
 TEST(Scene, SeedIsZeroAtProcessStart) {
@@ -88,8 +81,7 @@ TEST(Scene, Picture) {
     for (const PictureCase& c : pictures) {
         SCOPED_TRACE(c.diskCount);
         NullGame f(false);
-        f->edtTower.SetText(c.diskCount);
-        f->FormCreate();
+        f.setUp(c.diskCount);
         f->gamen();
         const Canvas& canvas = f->canvas;
 
@@ -133,7 +125,7 @@ TEST(Scene, EnlargedWindowIsClearedWhole) {
     Canvas& canvas = f->canvas;
     EXPECT_EQ(canvas.Width(), 600);
     EXPECT_EQ(canvas.Height(), 480);
-    paintWhite(canvas);
+    paintWhite(canvas, {0, 0, canvas.Width(), canvas.Height()});
     f->gamen();
     EXPECT_EQ(count(canvas, {0, 0, 600, 480}, clWhite), 0);
     EXPECT_EQ(count(canvas, {510, 0, 600, 480}, clNavy), 90 * 480);

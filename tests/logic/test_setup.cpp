@@ -33,9 +33,7 @@ TEST(Setup, Values) {
     for (const SetupCase& c : setups) {
         SCOPED_TRACE(c.name);
         NullGame g(false);
-        g->edtTower.SetText(c.count);
-        g->edtDelay.SetText("250");
-        g->FormCreate();
+        g.setUp(c.count, "250");
 
         EXPECT_EQ(game.dan, c.dan);
         EXPECT_EQ(g->edtTower.Text(), c.boxAfter);
@@ -117,9 +115,7 @@ TEST(Setup, BadTextChangesNothing) {
     for (const BadText& c : badTexts) {
         SCOPED_TRACE(c.name);
         NullGame g;
-        g->edtTower.SetText("13");
-        g->FormCreate();
-        g->MTimerTimer();
+        g.startGame("13");
         g->FormMouseDown(mbLeft, 85, game.stackTop);
         ASSERT_FALSE(game.readyToPick);
         NullWindow& w = g.window();

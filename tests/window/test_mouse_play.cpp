@@ -1,7 +1,5 @@
 // Manual play: presses through the window as the player makes them, the
-// sounds they give, what is held and what the picture shows; then a long run
-// of random presses after each of which the towers and the picture must still
-// be sound.
+// sounds they give, what is held and what the picture shows.
 
 // Test presses go through the window system, so that the window's own
 // routing (the panel, the implicit grab of a held button) is what is tested.
@@ -10,7 +8,6 @@
 #include "checks/tower_check.h"
 #include "game/state.h"
 #include "support/fixture.h"
-#include "support/picture.h"
 #include "support/test_main.h"
 
 #include <QList>
@@ -20,10 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
-#include <cstring>
-#include <random>
 #include <vector>
 
 namespace {
@@ -94,10 +88,6 @@ class MousePlayTest : public QObject {
   private slots:
     void stateTable_data();
     void stateTable();
-    void outsideColumnsChangeNothing_data();
-    void outsideColumnsChangeNothing();
-    void randomPresses_data();
-    void randomPresses();
 };
 
 void MousePlayTest::stateTable_data() {
@@ -235,138 +225,6 @@ void MousePlayTest::stateTable() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     mismatch = QString::fromStdString(pictureFault(f->canvas));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-}
-
-void MousePlayTest::outsideColumnsChangeNothing_data() {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<bool>("holding");
-    QTest::newRow("right at -170, nothing held") << int(mbRight) << -170 << false;
-    QTest::newRow("right at -170, a disk held") << int(mbRight) << -170 << true;
-    QTest::newRow("left at -170") << int(mbLeft) << -170 << false;
-    QTest::newRow("middle at -5000") << int(mbMiddle) << -5000 << false;
-    QTest::newRow("right at 510, a disk held") << int(mbRight) << 510 << true;
-    QTest::newRow("left at 680") << int(mbLeft) << 680 << false;
-}
-
-// A press in no tower's column leaves every play variable as it was, draws
-// nothing and is silent, whether or not a disk is held.
-void MousePlayTest::outsideColumnsChangeNothing() {
-    QFETCH(int, button);
-    QFETCH(int, x);
-    QFETCH(bool, holding);
-    GameFixture f(false);
-    f.startGame("7");
-    f->FormMouseDown(mbLeft, 85, 178);
-    f->FormMouseDown(mbRight, 425, 0);
-    if (holding)
-        f->FormMouseDown(mbLeft, 85, 194);
-    game.clickY = -1;
-    game.dstCol = -1;
-    const GameState before = game;
-    f.beeps.kinds.clear();
-    const std::vector<Color> picture = pixelsOf(f->canvas);
-
-    f->FormMouseDown(static_cast<TMouseButton>(button), x, 178);
-
-    QVERIFY(f.beeps.kinds.empty());
-    QVERIFY(game == before);
-    QVERIFY(pixelsOf(f->canvas) == picture);
-}
-
-void MousePlayTest::randomPresses_data() {
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<unsigned>("seed");
-    QTest::addColumn<int>("presses");
-    QTest::newRow("3 disks") << "3" << 1u << 3000;
-    QTest::newRow("7 disks") << "7" << 2u << 4000;
-    QTest::newRow("13 disks") << "13" << 3u << 4000;
-}
-
-// Random presses of any button anywhere, the handler called as the window
-// calls it, also far outside as a held left button allows. Most fall on the
-// playfield near the disks, so that many picks and moves happen. After each:
-// the towers sound, the picture agrees with them, and the sounds are the ones
-// the press called for. The seed in the row replays a failure.
-void MousePlayTest::randomPresses() {
-    QFETCH(QString, count);
-    QFETCH(unsigned, seed);
-    QFETCH(int, presses);
-    GameFixture f(false);
-    f.startGame(count.toStdString());
-    QString mismatch = QString::fromStdString(pictureFault(f->canvas));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-
-    std::mt19937 random(seed);
-    auto between = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(random); };
-    int moves = 0;
-    for (int step = 0; step < presses; ++step) {
-        const int kind = between(0, 19);
-        const TMouseButton button = kind < 8 ? mbLeft : kind < 17 ? mbRight : mbMiddle;
-        int x, y;
-        const int aim = between(0, 4);
-        if (aim < 3) {
-            // Near a tower's top row, anywhere across its column.
-            const int t = between(1, 3);
-            x = between(t == 1 ? -169 : (t - 1) * game.colWidth, t * game.colWidth - 1);
-            y = game.tops[t].y + between(-18, 18);
-        } else if (aim == 3) {
-            x = between(-169, 509);
-            y = between(-100, 420);
-        } else {
-            x = between(-3000, 3000);
-            y = between(-3000, 3000);
-        }
-        // What the press should do, worked out from the towers before it.
-        const int col = x / game.colWidth + 1;
-        const bool inColumn = col >= 1 && col <= 3;
-        const bool wasReady = game.readyToPick;
-        const int src = game.srcCol;
-        const int counts[4] = {0, game.counts[1], game.counts[2], game.counts[3]};
-        bool shouldPick = false;
-        bool shouldPlace = false;
-        if (inColumn && button != mbRight && wasReady && counts[col] > 0) {
-            // The top disk's row, widened upwards to 15 pixels above the
-            // highest row, where the snap truncates towards it.
-            const int top = game.tops[col].y;
-            const int lowest = top == game.stackTop ? top - 15 : top;
-            shouldPick = y >= lowest && y < top + game.diskHeight;
-        }
-        if (inColumn && button == mbRight && !wasReady)
-            shouldPlace = col == src || game.tops[src].size < game.tops[col].size;
-        f.beeps.kinds.clear();
-
-        f->FormMouseDown(button, x, y);
-
-        const QString where = QString("seed %1, step %2: button %3 at (%4, %5)")
-                                  .arg(seed)
-                                  .arg(step)
-                                  .arg(button)
-                                  .arg(x)
-                                  .arg(y);
-        const bool movedDisk = std::memcmp(counts + 1, game.counts + 1, 3 * sizeof(int)) != 0;
-        moves += movedDisk;
-        QString want;
-        if (shouldPick)
-            want = "asterisk";
-        else if (shouldPlace)
-            want = "asterisk exclamation";
-        else if (inColumn && button == mbRight)
-            want = "exclamation";
-        const bool readyAfter = shouldPick ? false : shouldPlace ? true : wasReady;
-        QVERIFY2(game.readyToPick == readyAfter, qPrintable(where + ": held state"));
-        QVERIFY2(movedDisk == (shouldPlace && col != src), qPrintable(where + ": the towers"));
-        QVERIFY2(beepNames(f.beeps.kinds) == want,
-                 qPrintable(where + ": " + beepNames(f.beeps.kinds)));
-        QVERIFY2(!movedDisk || (button == mbRight && !wasReady && game.readyToPick),
-                 qPrintable(where + ": a disk moved"));
-        mismatch = QString::fromStdString(towerFault());
-        QVERIFY2(mismatch.isEmpty(), qPrintable(where + ": " + mismatch));
-        mismatch = QString::fromStdString(pictureFault(f->canvas));
-        QVERIFY2(mismatch.isEmpty(), qPrintable(where + ": " + mismatch));
-    }
-    // The walk must have played, or it proves nothing.
-    QVERIFY2(moves > presses / 50, qPrintable(QString("only %1 moves").arg(moves)));
 }
 
 TAVIK_TEST_MAIN(MousePlayTest)

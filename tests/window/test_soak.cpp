@@ -1,9 +1,11 @@
 // A long run of random play on the real window: presses of every button
-// anywhere, typing into both boxes, spinners, Reset and the solver. After
-// every event the towers keep their rules and no error box is left open;
-// after every solve or full redraw the picture agrees with the towers.
+// anywhere, typing into both boxes, spinners, Reset, the solver and the
+// animation tick. After every event the towers keep their rules and no error
+// box is left open; after every solve or full redraw the picture agrees with
+// the towers, wherever the moon has not painted over it since.
 // Seeded: TAVIK_SOAK_SEED=n replays a run, and a failure names its seed.
 
+#include "checks/moon_trail.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
 #include "shell/spin_button.h"
@@ -67,26 +69,28 @@ class Soak {
             }
             return press();
         default:
-            redraw();
-            return "redraw";
+            return tick();
         }
     }
 
     // The picture is the start position after a full redraw, and the towers'
     // own after a solve; a set-up makes it stale until the next redraw.
     bool pictureKnown() const { return known_ && !game.redrawDue; }
+    // Where the moon has painted over the picture.
+    const MoonTrail& moon() const { return moon_; }
 
   private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-    void redraw() {
-        if (game.redrawDue) {
-            f_->gamen();
-            game.redrawDue = false;
-            // The redraw shows the start position, which is the towers' own
-            // unless the player moved a disk since the set-up.
+    // The animation tick. The picture is the start position after a full
+    // redraw, which is the towers' own unless the player moved a disk since
+    // the set-up.
+    QString tick() {
+        const bool redraw = game.redrawDue;
+        moon_.tick(f_.win());
+        if (redraw)
             known_ = game.counts[1] == game.dan;
-        }
+        return "animation tick";
     }
 
     // Presses anywhere: on the playfield, the panel, the strip beside it and
@@ -193,6 +197,7 @@ class Soak {
     GameFixture& f_;
     std::mt19937 random_;
     bool known_ = false;
+    MoonTrail moon_;
 };
 
 } // namespace
@@ -201,7 +206,7 @@ void SoakTest::randomPlay() {
     const QByteArray given = qgetenv("TAVIK_SOAK_SEED");
     const unsigned seed = given.isEmpty() ? 20261216u : given.toUInt();
     GameFixture f;
-    // The clocks and the moon are left out: the moon paints over disks.
+    // The timers are stopped: the soak runs the animation tick itself.
     f.ui().MTimer->stop();
     f.ui().PTimer->stop();
     Soak soak(f, seed);
@@ -215,7 +220,7 @@ void SoakTest::randomPlay() {
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
         if (soak.pictureKnown()) {
             const QString wrong =
-                QString::fromStdString(pictureFault(f->canvas, HeldDisk::RedOrSilver));
+                QString::fromStdString(pictureFault(f->canvas, HeldDisk::RedOrSilver, soak.moon()));
             QVERIFY2(wrong.isEmpty(), qPrintable(where + ": " + wrong));
         }
         Q_UNUSED(box);
