@@ -3,6 +3,7 @@
 // random presses after each of which the towers, the picture and the sounds
 // are what the press called for.
 
+#include "checks/beep_names.h"
 #include "checks/picture.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
@@ -55,18 +56,6 @@ TEST(Presses, OutsideColumnsChangeNothing) {
         EXPECT_TRUE(game == before);
         EXPECT_TRUE(pixelsOf(g->canvas) == picture);
     }
-}
-
-std::string beepNames(const std::vector<unsigned>& kinds) {
-    std::string names;
-    for (unsigned k : kinds) {
-        if (!names.empty())
-            names += ' ';
-        names += k == MB_ICONASTERISK      ? "asterisk"
-                 : k == MB_ICONEXCLAMATION ? "exclamation"
-                                           : std::to_string(k);
-    }
-    return names;
 }
 
 struct Walk {

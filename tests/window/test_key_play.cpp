@@ -3,6 +3,7 @@
 // picture they give, the playfield's description after each change, one
 // change for a whole solve, and keys pressed during a solve handled after it.
 
+#include "checks/beep_names.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
 #include "shell/playfield_view.h"
@@ -24,8 +25,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <utility>
-
 namespace {
 
 // One key stroke: a key and its modifiers.
@@ -44,27 +43,6 @@ Stroke pad(int digit) {
     return {digitKeys[digit], Qt::ControlModifier | Qt::KeypadModifier};
 }
 const Stroke esc{Qt::Key_Escape, Qt::NoModifier};
-
-QWidget* control(Window& w, const QString& name) {
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"edtDelay", w.edtDelay}, {"edtTower", w.edtTower},   {"edtPT", w.edtPT},
-        {"edtNT", w.edtNT},       {"btnAuto", w.btnAuto},     {"BBReset", w.BBReset},
-        {"btnExit", w.btnExit},   {"SpnBtnDan", w.SpnBtnDan},
-    };
-    for (const auto& [field, widget] : controls)
-        if (name == QLatin1String(field))
-            return widget;
-    return nullptr;
-}
-
-QString beepNames(const std::vector<unsigned>& kinds) {
-    QStringList names;
-    for (unsigned k : kinds)
-        names << (k == MB_ICONASTERISK      ? "asterisk"
-                  : k == MB_ICONEXCLAMATION ? "exclamation"
-                                            : QString::number(k, 16));
-    return names.join(' ');
-}
 
 QString repeated(const QString& word, int n) {
     QStringList words;
@@ -113,9 +91,23 @@ const QString start7 =
     "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 7";
 const QString oneOnThree = "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: なし、円盤の数: 7";
 
+// One row of the key table.
+struct KeyCase {
+    const char* name;
+    const char* count;
+    const char* focus;
+    Strokes strokes;
+    QString beeps;
+    int held; // the tower the held disk came from; 0: none held
+    QList<int> counts;
+    int told; // how often the playfield was told of a change
+    QString text;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Stroke)
+Q_DECLARE_METATYPE(KeyCase)
 
 class KeyPlayTest : public QObject {
     Q_OBJECT
@@ -130,14 +122,7 @@ class KeyPlayTest : public QObject {
 };
 
 void KeyPlayTest::keys_data() {
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<Strokes>("strokes");
-    QTest::addColumn<QString>("beeps");
-    QTest::addColumn<int>("held");
-    QTest::addColumn<QList<int>>("counts");
-    QTest::addColumn<int>("told");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<KeyCase>("row");
     const QString a = "asterisk";
     const QString moved = "asterisk asterisk exclamation";
     const QString refused = "exclamation";
@@ -145,82 +130,63 @@ void KeyPlayTest::keys_data() {
     const QString twoRefused =
         "円盤2は塔3の円盤1より大きいので置けません。"
         "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: 2（塔1）、円盤の数: 7";
-
-    QTest::newRow("Ctrl+1 picks tower 1's top")
-        << "7"
-        << "edtDelay" << Strokes{ctrl(1)} << a << 1 << QList<int>{7, 0, 0} << 1
-        << "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7";
-    QTest::newRow("Ctrl+3 places it on tower 3")
-        << "7"
-        << "edtDelay" << oneToThree << moved << 0 << QList<int>{6, 0, 1} << 2 << oneOnThree;
-    QTest::newRow("Ctrl+2 places it on tower 2")
-        << "7"
-        << "edtDelay" << Strokes{ctrl(1), ctrl(2)} << moved << 0 << QList<int>{6, 1, 0} << 2
-        << "塔1: 7 6 5 4 3 2、塔2: 1、塔3: なし、持っている円盤: なし、円盤の数: 7";
-    QTest::newRow("pick from tower 2, place on a larger disk")
-        << "7"
-        << "edtDelay" << Strokes{ctrl(1), ctrl(2), ctrl(1), ctrl(3), ctrl(2), ctrl(3)}
-        << repeated(moved, 3) << 0 << QList<int>{5, 0, 2} << 6
-        << "塔1: 7 6 5 4 3、塔2: なし、塔3: 2 1、持っている円盤: なし、円盤の数: 7";
-    QTest::newRow("Ctrl+3 picks tower 3's top")
-        << "7"
-        << "edtDelay" << oneToThree + Strokes{ctrl(3)} << moved + " " + a << 3
-        << QList<int>{6, 0, 1} << 3
-        << "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: 1（塔3）、円盤の数: 7";
-    QTest::newRow("from tower 3 back to tower 1")
-        << "7"
-        << "edtDelay" << oneToThree + Strokes{ctrl(3), ctrl(1)} << repeated(moved, 2) << 0
-        << QList<int>{7, 0, 0} << 4 << start7;
-    QTest::newRow("refused on a smaller disk: still held")
-        << "7"
-        << "edtDelay" << oneToThree + oneToThree << moved + " " + a + " " + refused << 1
-        << QList<int>{6, 0, 1} << 4 << twoRefused;
-    QTest::newRow("refused twice: told twice")
-        << "7"
-        << "edtDelay" << oneToThree + oneToThree + Strokes{ctrl(3)}
-        << moved + " " + a + " " + refused + " " + refused << 1 << QList<int>{6, 0, 1} << 5
-        << twoRefused;
-    QTest::newRow("refused, then another tower")
-        << "7"
-        << "edtDelay" << oneToThree + oneToThree + Strokes{ctrl(2)}
-        << moved + " " + a + " " + refused + " asterisk exclamation" << 0 << QList<int>{5, 1, 1}
-        << 5 << "塔1: 7 6 5 4 3、塔2: 2、塔3: 1、持っている円盤: なし、円盤の数: 7";
-    QTest::newRow("the same key puts it back") << "7"
-                                               << "edtDelay" << Strokes{ctrl(1), ctrl(1)} << moved
-                                               << 0 << QList<int>{7, 0, 0} << 2 << start7;
-    QTest::newRow("Escape puts it back")
-        << "7"
-        << "edtDelay" << Strokes{ctrl(1), esc} << moved << 0 << QList<int>{7, 0, 0} << 2 << start7;
-    QTest::newRow("Escape puts back a disk picked from tower 3")
-        << "7"
-        << "edtDelay" << oneToThree + Strokes{ctrl(3), esc} << repeated(moved, 2) << 0
-        << QList<int>{6, 0, 1} << 4 << oneOnThree;
-    QTest::newRow("Escape with nothing held: nothing, silent")
-        << "7"
-        << "edtDelay" << Strokes{esc, esc} << "" << 0 << QList<int>{7, 0, 0} << 0 << start7;
-    QTest::newRow("Ctrl+2 on an empty tower: nothing, silent")
-        << "7"
-        << "edtDelay" << Strokes{ctrl(2), ctrl(3)} << "" << 0 << QList<int>{7, 0, 0} << 0 << start7;
-    QTest::newRow("keypad digits") << "7"
-                                   << "edtDelay" << Strokes{pad(1), pad(3)} << moved << 0
-                                   << QList<int>{6, 0, 1} << 2 << oneOnThree;
-    QTest::newRow("no disks: nothing to pick")
-        << "0"
-        << "edtDelay" << Strokes{ctrl(1), ctrl(2), ctrl(3), esc} << "" << 0 << QList<int>{0, 0, 0}
-        << 0 << "塔1: なし、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 0";
-    QTest::newRow("13 disks") << "13"
-                              << "edtDelay" << Strokes{ctrl(1), ctrl(2)} << moved << 0
-                              << QList<int>{12, 1, 0} << 2
-                              << "塔1: 13 12 11 10 9 8 7 6 5 4 3 2、塔2: 1、塔3: なし、"
-                                 "持っている円盤: なし、円盤の数: 13";
+    // With 7 disks and the focus in the delay box unless a row says else.
+    const KeyCase rows[] = {
+        KeyCase("Ctrl+1 picks tower 1's top", "7", "edtDelay", {ctrl(1)}, a, 1, {7, 0, 0}, 1,
+                "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7"),
+        KeyCase("Ctrl+3 places it on tower 3", "7", "edtDelay", oneToThree, moved, 0, {6, 0, 1}, 2,
+                oneOnThree),
+        KeyCase("Ctrl+2 places it on tower 2", "7", "edtDelay", {ctrl(1), ctrl(2)}, moved, 0,
+                {6, 1, 0}, 2,
+                "塔1: 7 6 5 4 3 2、塔2: 1、塔3: なし、持っている円盤: なし、円盤の数: 7"),
+        KeyCase("pick from tower 2, place on a larger disk", "7", "edtDelay",
+                {ctrl(1), ctrl(2), ctrl(1), ctrl(3), ctrl(2), ctrl(3)}, repeated(moved, 3), 0,
+                {5, 0, 2}, 6,
+                "塔1: 7 6 5 4 3、塔2: なし、塔3: 2 1、持っている円盤: なし、円盤の数: 7"),
+        KeyCase("Ctrl+3 picks tower 3's top", "7", "edtDelay", oneToThree + Strokes{ctrl(3)},
+                moved + " " + a, 3, {6, 0, 1}, 3,
+                "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: 1（塔3）、円盤の数: 7"),
+        KeyCase("from tower 3 back to tower 1", "7", "edtDelay",
+                oneToThree + Strokes{ctrl(3), ctrl(1)}, repeated(moved, 2), 0, {7, 0, 0}, 4,
+                start7),
+        KeyCase("refused on a smaller disk: still held", "7", "edtDelay", oneToThree + oneToThree,
+                moved + " " + a + " " + refused, 1, {6, 0, 1}, 4, twoRefused),
+        KeyCase("refused twice: told twice", "7", "edtDelay",
+                oneToThree + oneToThree + Strokes{ctrl(3)},
+                moved + " " + a + " " + refused + " " + refused, 1, {6, 0, 1}, 5, twoRefused),
+        KeyCase("refused, then another tower", "7", "edtDelay",
+                oneToThree + oneToThree + Strokes{ctrl(2)},
+                moved + " " + a + " " + refused + " asterisk exclamation", 0, {5, 1, 1}, 5,
+                "塔1: 7 6 5 4 3、塔2: 2、塔3: 1、持っている円盤: なし、円盤の数: 7"),
+        KeyCase("the same key puts it back", "7", "edtDelay", {ctrl(1), ctrl(1)}, moved, 0,
+                {7, 0, 0}, 2, start7),
+        KeyCase("Escape puts it back", "7", "edtDelay", {ctrl(1), esc}, moved, 0, {7, 0, 0}, 2,
+                start7),
+        KeyCase("Escape puts back a disk picked from tower 3", "7", "edtDelay",
+                oneToThree + Strokes{ctrl(3), esc}, repeated(moved, 2), 0, {6, 0, 1}, 4,
+                oneOnThree),
+        KeyCase("Escape with nothing held: nothing, silent", "7", "edtDelay", {esc, esc}, "", 0,
+                {7, 0, 0}, 0, start7),
+        KeyCase("Ctrl+2 on an empty tower: nothing, silent", "7", "edtDelay", {ctrl(2), ctrl(3)},
+                "", 0, {7, 0, 0}, 0, start7),
+        KeyCase("keypad digits", "7", "edtDelay", {pad(1), pad(3)}, moved, 0, {6, 0, 1}, 2,
+                oneOnThree),
+        KeyCase("no disks: nothing to pick", "0", "edtDelay", {ctrl(1), ctrl(2), ctrl(3), esc}, "",
+                0, {0, 0, 0}, 0,
+                "塔1: なし、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 0"),
+        KeyCase("13 disks", "13", "edtDelay", {ctrl(1), ctrl(2)}, moved, 0, {12, 1, 0}, 2,
+                "塔1: 13 12 11 10 9 8 7 6 5 4 3 2、塔2: 1、塔3: なし、"
+                "持っている円盤: なし、円盤の数: 13"),
+    };
+    for (const KeyCase& row : rows)
+        QTest::newRow(row.name) << row;
     // Wherever the focus is, the keys play and type nothing.
     for (const char* focus :
          {"edtTower", "edtPT", "edtNT", "btnAuto", "BBReset", "btnExit", "SpnBtnDan"}) {
-        QTest::newRow(qPrintable(QString("focus on %1").arg(focus)))
-            << "7" << focus << oneToThree << moved << 0 << QList<int>{6, 0, 1} << 2 << oneOnThree;
-        QTest::newRow(qPrintable(QString("focus on %1, Escape").arg(focus)))
-            << "7" << focus << Strokes{ctrl(1), esc} << moved << 0 << QList<int>{7, 0, 0} << 2
-            << start7;
+        const KeyCase placed("", "7", focus, oneToThree, moved, 0, {6, 0, 1}, 2, oneOnThree);
+        const KeyCase putBack("", "7", focus, {ctrl(1), esc}, moved, 0, {7, 0, 0}, 2, start7);
+        QTest::newRow(qPrintable(QString("focus on %1").arg(focus))) << placed;
+        QTest::newRow(qPrintable(QString("focus on %1, Escape").arg(focus))) << putBack;
     }
 }
 
@@ -229,39 +195,33 @@ void KeyPlayTest::keys_data() {
 // and every slot of the picture, the focus and the boxes as they were, and
 // the playfield told once for each change, ending with the row's text.
 void KeyPlayTest::keys() {
-    QFETCH(QString, count);
-    QFETCH(QString, focus);
-    QFETCH(Strokes, strokes);
-    QFETCH(QString, beeps);
-    QFETCH(int, held);
-    QFETCH(QList<int>, counts);
-    QFETCH(int, told);
-    QFETCH(QString, text);
+    QFETCH(KeyCase, row);
+    const QString& text = row.text;
     GameFixture f;
-    startGame(f, count);
-    QWidget* focused = control(f.ui(), focus);
+    startGame(f, row.count);
+    QWidget* focused = controlNamed(f.ui(), row.focus);
     focused->setFocus();
     QCOMPARE(QApplication::focusWidget(), focused);
     const QStringList boxes = boxTexts(f.ui());
     QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
 
-    for (const Stroke& s : strokes)
+    for (const Stroke& s : row.strokes)
         QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
 
-    QCOMPARE(beepNames(f.beeps.kinds), beeps);
-    QCOMPARE(game.readyToPick, held == 0);
-    if (held != 0)
-        QCOMPARE(game.srcCol, held);
-    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), counts);
+    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), row.beeps);
+    QCOMPARE(game.readyToPick, row.held == 0);
+    if (row.held != 0)
+        QCOMPARE(game.srcCol, row.held);
+    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), row.counts);
     QString mismatch = QString::fromStdString(towerFault());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     mismatch = QString::fromStdString(pictureFault(f->canvas));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(boxTexts(f.ui()), boxes);
-    QCOMPARE(tellings.count(), told);
+    QCOMPARE(tellings.count(), row.told);
     QCOMPARE(playfieldText(f.ui()), text);
-    if (told > 0)
+    if (row.told > 0)
         QCOMPARE(tellings.last().at(0).toString(), text);
 }
 
@@ -282,13 +242,14 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
 
     const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
-    QCOMPARE(beepNames(f.beeps.kinds), repeated("exclamation", 7));
+    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
     QCOMPARE(tellings.count(), 1);
     QCOMPARE(playfieldText(f.ui()), solved);
 
     QCoreApplication::sendPostedEvents();
 
-    QCOMPARE(beepNames(f.beeps.kinds), repeated("exclamation", 7) + " asterisk");
+    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)),
+             repeated("exclamation", 7) + " asterisk");
     QVERIFY(!game.readyToPick);
     QCOMPARE(game.srcCol, 3);
     QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), (QList<int>{0, 0, 3}));

@@ -5,6 +5,7 @@
 // routing (the panel, the implicit grab of a held button) is what is tested.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "checks/beep_names.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
 #include "support/fixture.h"
@@ -69,18 +70,22 @@ void perform(Window& win, const Press& p) {
     }
 }
 
-QString beepNames(const std::vector<unsigned>& kinds) {
-    QStringList names;
-    for (unsigned k : kinds)
-        names << (k == MB_ICONASTERISK      ? "asterisk"
-                  : k == MB_ICONEXCLAMATION ? "exclamation"
-                                            : QString::number(k, 16));
-    return names.join(' ');
-}
+// One row of the press table: a fresh game with the disk count in a window
+// of the given size, the presses, and what they leave.
+struct PressCase {
+    const char* name;
+    const char* count;
+    QSize windowSize;
+    Presses presses;
+    QString beeps;
+    int held; // the tower the held disk came from; 0: none held
+    QList<int> counts;
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Press)
+Q_DECLARE_METATYPE(PressCase)
 
 class MousePlayTest : public QObject {
     Q_OBJECT
@@ -91,12 +96,7 @@ class MousePlayTest : public QObject {
 };
 
 void MousePlayTest::stateTable_data() {
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QSize>("windowSize");
-    QTest::addColumn<Presses>("presses");
-    QTest::addColumn<QString>("beeps");
-    QTest::addColumn<int>("held");
-    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<PressCase>("row");
     const QString a = "asterisk";
     const QString e = "exclamation";
     const QString moved = "asterisk exclamation";
@@ -107,120 +107,101 @@ void MousePlayTest::stateTable_data() {
     const Presses pick = click(L, 85, 178);
     const Presses oneToThree = pick + click(R, 425, 100);
 
-    QTest::newRow("left on the top disk picks it")
-        << "7" << normal << pick << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("middle on the top disk picks it")
-        << "7" << normal << click(M, 85, 185) << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("any x in the column: 0")
-        << "7" << normal << click(L, 0, 180) << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("any x in the column: 169")
-        << "7" << normal << click(L, 169, 180) << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("pick band: y 163 snaps to the top row")
-        << "7" << normal << click(L, 85, 163) << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("pick band: y 193")
-        << "7" << normal << click(L, 85, 193) << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("pick band: y 162 is above it")
-        << "7" << normal << click(L, 85, 162) << "" << 0 << QList<int>{7, 0, 0};
-    QTest::newRow("pick band: y 194 is the disk below")
-        << "7" << normal << click(L, 85, 194) << "" << 0 << QList<int>{7, 0, 0};
-    QTest::newRow("left on an empty tower's base row")
-        << "7" << normal << click(L, 425, 280) << "" << 0 << QList<int>{7, 0, 0};
-    QTest::newRow("left in the sky")
-        << "7" << normal << click(L, 255, 40) << "" << 0 << QList<int>{7, 0, 0};
-    QTest::newRow("no disks: nothing to pick")
-        << "0" << normal << click(L, 85, 290) + click(L, 85, 275) << "" << 0 << QList<int>{0, 0, 0};
-    QTest::newRow("right with nothing held")
-        << "7" << normal << click(R, 425, 100) << e << 0 << QList<int>{7, 0, 0};
-    QTest::newRow("place on an empty tower")
-        << "7" << normal << oneToThree << "asterisk " + moved << 0 << QList<int>{6, 0, 1};
-    QTest::newRow("place on its own tower puts it back")
-        << "7" << normal << pick + click(R, 20, 300) << "asterisk " + moved << 0
-        << QList<int>{7, 0, 0};
-    QTest::newRow("place on a larger disk")
-        << "7" << normal
-        << oneToThree + click(L, 85, 194) + click(R, 255, 0) + click(L, 425, 274) + click(R, 255, 0)
-        << "asterisk " + moved + " asterisk " + moved + " asterisk " + moved << 0
-        << QList<int>{5, 2, 0};
-    QTest::newRow("refused on a smaller disk: still held")
-        << "7" << normal << oneToThree + click(L, 85, 194) + click(R, 425, 0)
-        << "asterisk " + moved + " asterisk exclamation" << 1 << QList<int>{6, 0, 1};
-    QTest::newRow("refused, then another column")
-        << "7" << normal << oneToThree + click(L, 85, 194) + click(R, 425, 0) + click(R, 255, 0)
-        << "asterisk " + moved + " asterisk exclamation " + moved << 0 << QList<int>{5, 1, 1};
-    QTest::newRow("left or middle while held changes nothing")
-        << "7" << normal << oneToThree + click(L, 85, 194) + click(L, 425, 274) + click(M, 425, 274)
-        << "asterisk " + moved + " asterisk" << 1 << QList<int>{6, 0, 1};
-    QTest::newRow("double left: the second press finds a disk held")
-        << "7" << normal << dclick(L, 85, 178) << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("double middle")
-        << "7" << normal << dclick(M, 85, 178) << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("double right: places, then finds nothing held")
-        << "7" << normal << pick + dclick(R, 425, 100) << "asterisk " + moved + " exclamation" << 0
-        << QList<int>{6, 0, 1};
-    QTest::newRow("left held: right at x -169 is column 1")
-        << "7" << normal
-        << oneToThree + down(L, 425, 274) + down(R, -169, 200) + up(R, -169, 200) + up(L, -169, 200)
-        << "asterisk " + moved + " asterisk " + moved << 0 << QList<int>{7, 0, 0};
-    QTest::newRow("left held: right at x -170 does nothing")
-        << "7" << normal
-        << down(L, 85, 178) + down(R, -170, 200) + up(R, -170, 200) + up(L, 85, 178) << a << 1
-        << QList<int>{7, 0, 0};
-    QTest::newRow("left held: right over the panel's 自動 button")
-        << "7" << normal << down(L, 85, 178) + down(R, 430, 345) + up(R, 430, 345) + up(L, 85, 178)
-        << "asterisk " + moved << 0 << QList<int>{6, 0, 1};
-    QTest::newRow("left held: right far below the window")
-        << "7" << normal << down(L, 85, 178) + down(R, 300, 900) + up(R, 300, 900) + up(L, 85, 178)
-        << "asterisk " + moved << 0 << QList<int>{6, 1, 0};
-    QTest::newRow("left held: right far right does nothing")
-        << "7" << normal << down(L, 85, 178) + down(R, 700, 100) + up(R, 700, 100) + up(L, 85, 178)
-        << a << 1 << QList<int>{7, 0, 0};
-    QTest::newRow("left held on the sky: middle far left picks in column 1")
-        << "7" << normal
-        << down(L, 300, 40) + down(M, -100, 180) + up(M, -100, 180) + up(L, 300, 40) << a << 1
-        << QList<int>{7, 0, 0};
-    QTest::newRow("presses on the panel do not arrive")
-        << "7" << normal
-        << click(R, 300, 400) + click(R, 430, 345) + click(M, 300, 400) + click(L, 300, 400) +
-               click(R, 0, 323) + click(R, 508, 409)
-        << "" << 0 << QList<int>{7, 0, 0};
-    QTest::newRow("a held disk survives presses on the panel")
-        << "7" << normal << pick + click(R, 300, 400) + click(L, 300, 400) << a << 1
-        << QList<int>{7, 0, 0};
-    QTest::newRow("the strip at x 509 beside the panel is column 3")
-        << "7" << normal << pick + click(R, 509, 400) << "asterisk " + moved << 0
-        << QList<int>{6, 0, 1};
-    QTest::newRow("enlarged: right of the playfield does nothing")
-        << "7" << enlarged << pick + click(R, 600, 100) + click(R, 600, 450) << a << 1
-        << QList<int>{7, 0, 0};
-    QTest::newRow("enlarged: below the playfield acts on the column above")
-        << "7" << enlarged << pick + click(R, 425, 450) << "asterisk " + moved << 0
-        << QList<int>{6, 0, 1};
+    const PressCase rows[] = {
+        PressCase("left on the top disk picks it", "7", normal, pick, a, 1, {7, 0, 0}),
+        PressCase("middle on the top disk picks it", "7", normal, click(M, 85, 185), a, 1,
+                  {7, 0, 0}),
+        PressCase("any x in the column: 0", "7", normal, click(L, 0, 180), a, 1, {7, 0, 0}),
+        PressCase("any x in the column: 169", "7", normal, click(L, 169, 180), a, 1, {7, 0, 0}),
+        PressCase("pick band: y 163 snaps to the top row", "7", normal, click(L, 85, 163), a, 1,
+                  {7, 0, 0}),
+        PressCase("pick band: y 193", "7", normal, click(L, 85, 193), a, 1, {7, 0, 0}),
+        PressCase("pick band: y 162 is above it", "7", normal, click(L, 85, 162), "", 0, {7, 0, 0}),
+        PressCase("pick band: y 194 is the disk below", "7", normal, click(L, 85, 194), "", 0,
+                  {7, 0, 0}),
+        PressCase("left on an empty tower's base row", "7", normal, click(L, 425, 280), "", 0,
+                  {7, 0, 0}),
+        PressCase("left in the sky", "7", normal, click(L, 255, 40), "", 0, {7, 0, 0}),
+        PressCase("no disks: nothing to pick", "0", normal, click(L, 85, 290) + click(L, 85, 275),
+                  "", 0, {0, 0, 0}),
+        PressCase("right with nothing held", "7", normal, click(R, 425, 100), e, 0, {7, 0, 0}),
+        PressCase("place on an empty tower", "7", normal, oneToThree, "asterisk " + moved, 0,
+                  {6, 0, 1}),
+        PressCase("place on its own tower puts it back", "7", normal, pick + click(R, 20, 300),
+                  "asterisk " + moved, 0, {7, 0, 0}),
+        PressCase("place on a larger disk", "7", normal,
+                  oneToThree + click(L, 85, 194) + click(R, 255, 0) + click(L, 425, 274) +
+                      click(R, 255, 0),
+                  "asterisk " + moved + " asterisk " + moved + " asterisk " + moved, 0, {5, 2, 0}),
+        PressCase("refused on a smaller disk: still held", "7", normal,
+                  oneToThree + click(L, 85, 194) + click(R, 425, 0),
+                  "asterisk " + moved + " asterisk exclamation", 1, {6, 0, 1}),
+        PressCase("refused, then another column", "7", normal,
+                  oneToThree + click(L, 85, 194) + click(R, 425, 0) + click(R, 255, 0),
+                  "asterisk " + moved + " asterisk exclamation " + moved, 0, {5, 1, 1}),
+        PressCase("left or middle while held changes nothing", "7", normal,
+                  oneToThree + click(L, 85, 194) + click(L, 425, 274) + click(M, 425, 274),
+                  "asterisk " + moved + " asterisk", 1, {6, 0, 1}),
+        PressCase("double left: the second press finds a disk held", "7", normal,
+                  dclick(L, 85, 178), a, 1, {7, 0, 0}),
+        PressCase("double middle", "7", normal, dclick(M, 85, 178), a, 1, {7, 0, 0}),
+        PressCase("double right: places, then finds nothing held", "7", normal,
+                  pick + dclick(R, 425, 100), "asterisk " + moved + " exclamation", 0, {6, 0, 1}),
+        PressCase("left held: right at x -169 is column 1", "7", normal,
+                  oneToThree + down(L, 425, 274) + down(R, -169, 200) + up(R, -169, 200) +
+                      up(L, -169, 200),
+                  "asterisk " + moved + " asterisk " + moved, 0, {7, 0, 0}),
+        PressCase("left held: right at x -170 does nothing", "7", normal,
+                  down(L, 85, 178) + down(R, -170, 200) + up(R, -170, 200) + up(L, 85, 178), a, 1,
+                  {7, 0, 0}),
+        PressCase("left held: right over the panel's 自動 button", "7", normal,
+                  down(L, 85, 178) + down(R, 430, 345) + up(R, 430, 345) + up(L, 85, 178),
+                  "asterisk " + moved, 0, {6, 0, 1}),
+        PressCase("left held: right far below the window", "7", normal,
+                  down(L, 85, 178) + down(R, 300, 900) + up(R, 300, 900) + up(L, 85, 178),
+                  "asterisk " + moved, 0, {6, 1, 0}),
+        PressCase("left held: right far right does nothing", "7", normal,
+                  down(L, 85, 178) + down(R, 700, 100) + up(R, 700, 100) + up(L, 85, 178), a, 1,
+                  {7, 0, 0}),
+        PressCase("left held on the sky: middle far left picks in column 1", "7", normal,
+                  down(L, 300, 40) + down(M, -100, 180) + up(M, -100, 180) + up(L, 300, 40), a, 1,
+                  {7, 0, 0}),
+        PressCase("presses on the panel do not arrive", "7", normal,
+                  click(R, 300, 400) + click(R, 430, 345) + click(M, 300, 400) +
+                      click(L, 300, 400) + click(R, 0, 323) + click(R, 508, 409),
+                  "", 0, {7, 0, 0}),
+        PressCase("a held disk survives presses on the panel", "7", normal,
+                  pick + click(R, 300, 400) + click(L, 300, 400), a, 1, {7, 0, 0}),
+        PressCase("the strip at x 509 beside the panel is column 3", "7", normal,
+                  pick + click(R, 509, 400), "asterisk " + moved, 0, {6, 0, 1}),
+        PressCase("enlarged: right of the playfield does nothing", "7", enlarged,
+                  pick + click(R, 600, 100) + click(R, 600, 450), a, 1, {7, 0, 0}),
+        PressCase("enlarged: below the playfield acts on the column above", "7", enlarged,
+                  pick + click(R, 425, 450), "asterisk " + moved, 0, {6, 0, 1}),
+    };
+    for (const PressCase& row : rows)
+        QTest::newRow(row.name) << row;
 }
 
 // Each row is a fresh game at its start picture; after the presses, the beeps
 // in order, the held disk, the towers and every slot of the picture.
 void MousePlayTest::stateTable() {
-    QFETCH(QString, count);
-    QFETCH(QSize, windowSize);
-    QFETCH(Presses, presses);
-    QFETCH(QString, beeps);
-    QFETCH(int, held);
-    QFETCH(QList<int>, counts);
+    QFETCH(PressCase, row);
     GameFixture f;
-    f.startGame(count.toStdString());
-    if (windowSize != f.ui().size()) {
-        f.ui().resize(windowSize);
-        QCOMPARE(f.ui().size(), windowSize);
+    f.startGame(row.count);
+    if (row.windowSize != f.ui().size()) {
+        f.ui().resize(row.windowSize);
+        QCOMPARE(f.ui().size(), row.windowSize);
     }
 
-    for (const Press& p : presses)
+    for (const Press& p : row.presses)
         perform(f.ui(), p);
 
-    QCOMPARE(beepNames(f.beeps.kinds), beeps);
-    QCOMPARE(game.readyToPick, held == 0);
-    if (held != 0)
-        QCOMPARE(game.srcCol, held);
-    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), counts);
+    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), row.beeps);
+    QCOMPARE(game.readyToPick, row.held == 0);
+    if (row.held != 0)
+        QCOMPARE(game.srcCol, row.held);
+    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), row.counts);
     QString mismatch = QString::fromStdString(towerFault());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     mismatch = QString::fromStdString(pictureFault(f->canvas));

@@ -25,24 +25,8 @@
 
 #include <iterator>
 #include <set>
-#include <utility>
 
 namespace {
-
-// A control of the window by its field name.
-QWidget* control(Window& w, const QString& name) {
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"edtPT", w.edtPT},       {"edtNT", w.edtNT},         {"edtDelay", w.edtDelay},
-        {"edtTower", w.edtTower}, {"btnAuto", w.btnAuto},     {"btnExit", w.btnExit},
-        {"BBReset", w.BBReset},   {"SpnBtnDan", w.SpnBtnDan}, {"SpnBtnDelay", w.SpnBtnDelay},
-        {"lblKeika", w.lblKeika}, {"lblGenzai", w.lblGenzai}, {"LblSpeed", w.LblSpeed},
-        {"LblReset", w.LblReset}, {"lblDan", w.lblDan},       {"Label1", w.Label1},
-    };
-    for (const auto& [field, widget] : controls)
-        if (name == QLatin1String(field))
-            return widget;
-    return nullptr;
-}
 
 QString textOf(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -54,7 +38,19 @@ QString textOf(QWidget* w) {
     return {};
 }
 
+// Where a control stands and how its text looks.
+struct ControlCase {
+    const char* name;
+    QRect place; // an empty size: a label sized to its text
+    const char* text;
+    const char* family; // empty: the control draws no text of its own
+    int pixelSize;
+    QColor textColor; // invalid: the system's colours
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(ControlCase)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -108,54 +104,34 @@ void WindowTest::placeAndSize() {
 }
 
 void WindowTest::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place"); // an empty size: a label sized to its text
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("pixelSize");
-    QTest::addColumn<QColor>("textColor"); // invalid: the system's colours
+    QTest::addColumn<ControlCase>("control");
     const QColor aqua(0, 255, 255), silver(192, 192, 192), white(255, 255, 255), red(255, 0, 0);
-    QTest::newRow("lblGenzai") << "lblGenzai" << QRect(24, 8, 0, 0) << "現在時間"
-                               << "IPAMincho" << 13 << aqua;
-    QTest::newRow("edtNT") << "edtNT" << QRect(12, 24, 78, 20) << ""
-                           << "IPAMincho" << 16 << silver;
-    QTest::newRow("lblKeika") << "lblKeika" << QRect(24, 44, 0, 0) << "経過時間"
-                              << "IPAMincho" << 13 << aqua;
-    QTest::newRow("edtPT") << "edtPT" << QRect(12, 60, 78, 20) << ""
-                           << "IPAMincho" << 16 << silver;
-    QTest::newRow("BBReset") << "BBReset" << QRect(104, 20, 68, 20) << "リセット"
-                             << "IPAMincho" << 13 << aqua;
-    QTest::newRow("LblReset") << "LblReset" << QRect(120, 48, 0, 0) << "初期化"
-                              << "IPAGothic" << 11 << aqua;
-    QTest::newRow("Label1") << "Label1" << QRect(192, 14, 0, 0) << "左・・・選択　右・・・置く"
-                            << "IPAPGothic" << 13 << white;
-    QTest::newRow("edtTower") << "edtTower" << QRect(220, 60, 22, 18) << "7"
-                              << "IPAGothic" << 11 << QColor();
-    QTest::newRow("lblDan") << "lblDan" << QRect(248, 60, 0, 0) << "段"
-                            << "IPAMincho" << 16 << red;
-    QTest::newRow("SpnBtnDan") << "SpnBtnDan" << QRect(272, 56, 20, 24) << ""
-                               << "" << 0 << QColor();
-    QTest::newRow("LblSpeed") << "LblSpeed" << QRect(336, 24, 0, 0) << "delay"
-                              << "IPAGothic" << 12 << aqua;
-    QTest::newRow("edtDelay") << "edtDelay" << QRect(332, 48, 32, 19) << "800"
-                              << "IPAGothic" << 11 << QColor();
-    QTest::newRow("SpnBtnDelay") << "SpnBtnDelay" << QRect(368, 44, 20, 29) << ""
-                                 << "" << 0 << QColor();
-    QTest::newRow("btnAuto") << "btnAuto" << QRect(420, 12, 69, 20) << "自動"
-                             << "IPAMincho" << 13 << QColor();
-    QTest::newRow("btnExit") << "btnExit" << QRect(420, 36, 69, 45) << "終了"
-                             << "IPAMincho" << 13 << QColor();
+    const ControlCase controls[] = {
+        {"lblGenzai", {24, 8, 0, 0}, "現在時間", "IPAMincho", 13, aqua},
+        {"edtNT", {12, 24, 78, 20}, "", "IPAMincho", 16, silver},
+        {"lblKeika", {24, 44, 0, 0}, "経過時間", "IPAMincho", 13, aqua},
+        {"edtPT", {12, 60, 78, 20}, "", "IPAMincho", 16, silver},
+        {"BBReset", {104, 20, 68, 20}, "リセット", "IPAMincho", 13, aqua},
+        {"LblReset", {120, 48, 0, 0}, "初期化", "IPAGothic", 11, aqua},
+        {"Label1", {192, 14, 0, 0}, "左・・・選択　右・・・置く", "IPAPGothic", 13, white},
+        {"edtTower", {220, 60, 22, 18}, "7", "IPAGothic", 11, {}},
+        {"lblDan", {248, 60, 0, 0}, "段", "IPAMincho", 16, red},
+        {"SpnBtnDan", {272, 56, 20, 24}, "", "", 0, {}},
+        {"LblSpeed", {336, 24, 0, 0}, "delay", "IPAGothic", 12, aqua},
+        {"edtDelay", {332, 48, 32, 19}, "800", "IPAGothic", 11, {}},
+        {"SpnBtnDelay", {368, 44, 20, 29}, "", "", 0, {}},
+        {"btnAuto", {420, 12, 69, 20}, "自動", "IPAMincho", 13, {}},
+        {"btnExit", {420, 36, 69, 45}, "終了", "IPAMincho", 13, {}},
+    };
+    for (const ControlCase& c : controls)
+        QTest::newRow(c.name) << c;
 }
 
 void WindowTest::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(QString, family);
-    QFETCH(int, pixelSize);
-    QFETCH(QColor, textColor);
+    QFETCH(ControlCase, control);
+    const QRect& place = control.place;
     GameFixture f;
-    QWidget* w = control(f.ui(), name);
+    QWidget* w = controlNamed(f.ui(), control.name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget(), f.ui().pnlMain);
     QVERIFY(w->isVisible());
@@ -169,16 +145,16 @@ void WindowTest::controls() {
     } else {
         QCOMPARE(w->size(), place.size());
     }
-    QCOMPARE(textOf(w), text);
-    if (!family.isEmpty()) {
-        QCOMPARE(QFontInfo(w->font()).family(), family);
-        QCOMPARE(w->font().pixelSize(), pixelSize);
+    QCOMPARE(textOf(w), QString(control.text));
+    if (*control.family) {
+        QCOMPARE(QFontInfo(w->font()).family(), QString(control.family));
+        QCOMPARE(w->font().pixelSize(), control.pixelSize);
     }
-    if (textColor.isValid()) {
+    if (control.textColor.isValid()) {
         const QPalette::ColorRole role = qobject_cast<QLineEdit*>(w)     ? QPalette::Text
                                          : qobject_cast<QPushButton*>(w) ? QPalette::ButtonText
                                                                          : QPalette::WindowText;
-        QCOMPARE(w->palette().color(role), textColor);
+        QCOMPARE(w->palette().color(role), control.textColor);
     }
 }
 
@@ -285,7 +261,7 @@ void WindowTest::buttonsTakeFocusAndAnswerKeys() {
     GameFixture f;
     f->edtDelay.SetText("0");
     f->edtTower.SetText("1");
-    auto* button = qobject_cast<QPushButton*>(control(f.ui(), name));
+    auto* button = qobject_cast<QPushButton*>(controlNamed(f.ui(), name));
     QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
     QSignalSpy clicks(button, &QPushButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -451,7 +427,7 @@ void WindowTest::screenReaderNames() {
     QFETCH(int, row);
     const Spoken& want = spokenControls[row];
     GameFixture f;
-    QWidget* w = control(f.ui(), want.control);
+    QWidget* w = controlNamed(f.ui(), want.control);
     QVERIFY(w);
     QCOMPARE(w->accessibleName(), QString::fromUtf8(want.name));
     QCOMPARE(w->accessibleDescription(), QString::fromUtf8(want.description));

@@ -3,10 +3,14 @@
 #include "game/state.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 std::uint32_t readFakeTicks() {
@@ -43,6 +47,20 @@ void GameFixture::startGame(const std::string& count, const std::string& delay) 
     window_->FormCreate();
     window_->MTimerTimer();
     beeps.kinds.clear();
+}
+
+QWidget* controlNamed(Window& w, const QString& field) {
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"edtPT", w.edtPT},       {"edtNT", w.edtNT},         {"edtDelay", w.edtDelay},
+        {"edtTower", w.edtTower}, {"btnAuto", w.btnAuto},     {"btnExit", w.btnExit},
+        {"BBReset", w.BBReset},   {"SpnBtnDan", w.SpnBtnDan}, {"SpnBtnDelay", w.SpnBtnDelay},
+        {"lblKeika", w.lblKeika}, {"lblGenzai", w.lblGenzai}, {"LblSpeed", w.LblSpeed},
+        {"LblReset", w.LblReset}, {"lblDan", w.lblDan},       {"Label1", w.Label1},
+    };
+    for (const auto& [name, widget] : controls)
+        if (field == QLatin1String(name))
+            return widget;
+    return nullptr;
 }
 
 ErrorBox catchErrorBox(const std::function<void()>& action) {

@@ -43,6 +43,9 @@ class GameFixture {
     std::unique_ptr<Thanoi> window_;
 };
 
+// A control of the window by its field name; null for a name that is none.
+QWidget* controlNamed(Window& w, const QString& field);
+
 // What an error box showed.
 struct ErrorBox {
     bool shown = false;
