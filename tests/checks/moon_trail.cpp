@@ -25,12 +25,12 @@ void MoonTrail::add(int x, int y) {
         painted_.resize(static_cast<std::size_t>(y2) * width_);
     for (int row = y1; row < y2; ++row)
         std::fill_n(painted_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, x2 - x1,
-                    true);
+                    char{1});
 }
 
 bool MoonTrail::contains(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_)
         return false;
     const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
-    return i < painted_.size() && painted_[i];
+    return i < painted_.size() && painted_[i] != 0;
 }

@@ -15,9 +15,10 @@ class MoonTrail {
     // navy, and its new one.
     void tick(Thanoi& window);
     bool contains(int x, int y) const;
+    bool empty() const { return painted_.empty(); }
 
   private:
     void add(int x, int y);
     static constexpr int width_ = 1024;
-    std::vector<bool> painted_;
+    std::vector<char> painted_;
 };

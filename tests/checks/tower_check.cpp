@@ -80,6 +80,7 @@ std::string towerFault() {
 // silver or (the held one) red, edged in navy, with no disk colour beside it;
 // where it has none, no disk colour at all. Empty when it all agrees.
 std::string pictureFault(const Canvas& canvas, HeldDisk held, const MoonTrail& moon) {
+    const bool moonPassed = !moon.empty();
     for (int t = 1; t <= 3; ++t) {
         const int left = (t - 1) * game.colWidth;
         for (int level = 1; level <= game.dan; ++level) {
@@ -93,7 +94,7 @@ std::string pictureFault(const Canvas& canvas, HeldDisk held, const MoonTrail& m
             for (int row : {y, y + 1, y + game.diskHeight - 2, y + game.diskHeight - 1}) {
                 const bool edgeRow = row == y || row == y + game.diskHeight - 1;
                 for (int x = left; x < left + game.colWidth; ++x) {
-                    if (moon.contains(x, row))
+                    if (moonPassed && moon.contains(x, row))
                         continue;
                     const Color c = canvas.Pixel(x, row);
                     if (!slotPixelFits(c, x - centre(t), half, present, edgeRow, inside,
