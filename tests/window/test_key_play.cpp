@@ -208,15 +208,8 @@ void KeyPlayTest::keys() {
     for (const Stroke& s : row.strokes)
         QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
 
-    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), row.beeps);
-    QCOMPARE(game.readyToPick, row.held == 0);
-    if (row.held != 0)
-        QCOMPARE(game.srcCol, row.held);
-    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), row.counts);
-    QString mismatch = QString::fromStdString(towerFault());
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    mismatch = QString::fromStdString(pictureFault(f->canvas));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const QString fault = f.playFault(row.beeps, row.held, row.counts);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(boxTexts(f.ui()), boxes);
     QCOMPARE(tellings.count(), row.told);

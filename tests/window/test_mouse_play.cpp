@@ -5,8 +5,6 @@
 // routing (the panel, the implicit grab of a held button) is what is tested.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "checks/beep_names.h"
-#include "checks/tower_check.h"
 #include "game/state.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
@@ -197,15 +195,8 @@ void MousePlayTest::stateTable() {
     for (const Press& p : row.presses)
         perform(f.ui(), p);
 
-    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), row.beeps);
-    QCOMPARE(game.readyToPick, row.held == 0);
-    if (row.held != 0)
-        QCOMPARE(game.srcCol, row.held);
-    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), row.counts);
-    QString mismatch = QString::fromStdString(towerFault());
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    mismatch = QString::fromStdString(pictureFault(f->canvas));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const QString fault = f.playFault(row.beeps, row.held, row.counts);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 TAVIK_TEST_MAIN(MousePlayTest)

@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include "checks/beep_names.h"
+#include "checks/tower_check.h"
 #include "game/state.h"
 
 #include <QApplication>
@@ -47,6 +49,28 @@ void GameFixture::startGame(const std::string& count, const std::string& delay) 
     window_->FormCreate();
     window_->MTimerTimer();
     beeps.kinds.clear();
+}
+
+QString GameFixture::playFault(const QString& sounds, int held, const QList<int>& counts) const {
+    const QString heard = QString::fromStdString(beepNames(beeps.kinds));
+    if (heard != sounds)
+        return QString("the sounds were '%1', not '%2'").arg(heard, sounds);
+    const int heldFrom = game.readyToPick ? 0 : game.srcCol;
+    if (heldFrom != held)
+        return QString("the held disk is from tower %1, not %2").arg(heldFrom).arg(held);
+    const QList<int> now{game.counts[1], game.counts[2], game.counts[3]};
+    if (now != counts)
+        return QString("the towers hold %1, %2 and %3 disks, not %4, %5 and %6")
+            .arg(now[0])
+            .arg(now[1])
+            .arg(now[2])
+            .arg(counts.value(0))
+            .arg(counts.value(1))
+            .arg(counts.value(2));
+    std::string fault = towerFault();
+    if (fault.empty())
+        fault = pictureFault(window_->canvas);
+    return QString::fromStdString(fault);
 }
 
 QWidget* controlNamed(Window& w, const QString& field) {

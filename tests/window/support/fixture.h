@@ -10,6 +10,7 @@
 #include "shell/spin_button.h"
 #include "shell/window.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -36,6 +37,11 @@ class GameFixture {
     // drawn by one animation tick, the timers stopped so that only the test
     // changes the picture, and the beeps so far forgotten.
     void startGame(const std::string& count, const std::string& delay = "800");
+    // Where the game differs from what a row of play expects: the sounds
+    // since the start picture, the tower the held disk came from (0: none
+    // held), the towers' counts, their rules and the picture. Empty when all
+    // of it agrees.
+    QString playFault(const QString& sounds, int held, const QList<int>& counts) const;
     RecordingBeeps beeps;
 
   private:
