@@ -10,14 +10,6 @@
 
 namespace {
 
-void setColors(QWidget* w, QPalette::ColorRole backRole, Color back, QPalette::ColorRole textRole,
-               Color text) {
-    QPalette palette = w->palette();
-    palette.setColor(backRole, toQColor(back));
-    palette.setColor(textRole, toQColor(text));
-    w->setPalette(palette);
-}
-
 QLabel* addLabel(QWidget* panel, const char* text, QPoint place, const QFont& font, Color color) {
     auto* label = new QLabel(QString::fromUtf8(text), panel);
     label->move(place);
