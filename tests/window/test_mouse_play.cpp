@@ -5,10 +5,12 @@
 // routing (the panel, the implicit grab of a held button) is what is tested.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "checks/solve_record.h"
 #include "game/state.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -91,6 +93,7 @@ class MousePlayTest : public QObject {
   private slots:
     void stateTable_data();
     void stateTable();
+    void wholeGame();
 };
 
 void MousePlayTest::stateTable_data() {
@@ -197,6 +200,41 @@ void MousePlayTest::stateTable() {
 
     const QString fault = f.playFault(row.beeps, row.held, row.counts);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A whole 3-disk game by the mouse, the seven moves of the shortest solution
+// each picked with a left click on the tower's top disk and placed with a
+// right click on the column: every move sounds and shows, and the game ends
+// with every disk on tower 3. The window's picture at the start and after
+// each move is saved for comparison where TAVIK_PICTURE_DIR says.
+void MousePlayTest::wholeGame() {
+    // A steady text cursor, so that the pictures do not depend on the time a
+    // move takes.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    GameFixture f;
+    f.startGame("3");
+    f.savePicture("move-0");
+    // Each move, and the towers' counts after it.
+    const struct {
+        int from, to;
+        QList<int> counts;
+    } moves[] = {{1, 3, {2, 0, 1}}, {1, 2, {1, 1, 1}}, {3, 2, {1, 2, 0}}, {1, 3, {0, 2, 1}},
+                 {2, 1, {1, 1, 1}}, {2, 3, {1, 0, 2}}, {1, 3, {0, 0, 3}}};
+    QStringList sounds;
+    for (int i = 0; i < 7; ++i) {
+        const auto& [from, to, counts] = moves[i];
+        const int centre = game.colWidth / 2 + (from - 1) * game.colWidth;
+        perform(f.ui(), click(L, centre, game.tops[from].y).front());
+        perform(f.ui(), click(R, game.colWidth / 2 + (to - 1) * game.colWidth, 100).front());
+        sounds << "asterisk asterisk exclamation";
+        const QString fault = f.playFault(sounds.join(' '), 0, counts);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("move %1: %2").arg(i + 1).arg(fault)));
+        f.savePicture(QString("move-%1").arg(i + 1));
+    }
+    const std::string mismatch = notAllOnTowerThree(f->canvas);
+    QVERIFY2(mismatch.empty(), mismatch.c_str());
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 TAVIK_TEST_MAIN(MousePlayTest)

@@ -5,6 +5,8 @@
 #include "game/state.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,6 +73,16 @@ QString GameFixture::playFault(const QString& sounds, int held, const QList<int>
     if (fault.empty())
         fault = pictureFault(window_->canvas);
     return QString::fromStdString(fault);
+}
+
+void GameFixture::savePicture(const QString& name) {
+    const QString folder = qEnvironmentVariable("TAVIK_PICTURE_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(name + ".png");
+    if (!ui().grab().toImage().save(file))
+        qFatal("the picture %s could not be written", qPrintable(file));
 }
 
 QWidget* controlNamed(Window& w, const QString& field) {

@@ -42,6 +42,10 @@ class GameFixture {
     // held), the towers' counts, their rules and the picture. Empty when all
     // of it agrees.
     QString playFault(const QString& sounds, int held, const QList<int>& counts) const;
+    // Saves the window's picture as name.png in the folder that the variable
+    // TAVIK_PICTURE_DIR names, when it names one: pictures of a game to hold
+    // against those of another build, for a change that must move no pixel.
+    void savePicture(const QString& name);
     RecordingBeeps beeps;
 
   private:
