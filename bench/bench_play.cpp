@@ -12,8 +12,9 @@
 // virtual X server to time the shown solves against the screen.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
+#include "harness/game_start.h"
 #include "shell/application.h"
 #include "shell/desktop_sounds.h"
 #include "shell/window.h"
@@ -32,22 +33,8 @@
 
 namespace {
 
-class Silence : public BeepSink {
-  public:
-    void Play(unsigned) override {}
-};
-
-Silence silence;
-
 // Never shown, so a flush repaints nothing.
 Thanoi* hidden = nullptr;
-
-void setUp(Thanoi& win, const char* count, const char* delay) {
-    win.edtTower.SetText(count);
-    win.edtDelay.SetText(delay);
-    win.FormCreate();
-    win.MTimerTimer();
-}
 
 // Milliseconds that work takes.
 double msOf(const std::function<void()>& work) {
@@ -63,10 +50,10 @@ double median(std::vector<double> times) {
 }
 
 // The model of a 13-disk solve: the same solve on the window never shown,
-// silent.
+// silent (with no sink, a beep plays nothing).
 double modelSolve13Ms() {
-    SetBeepSink(&silence);
-    setUp(*hidden, "13", "0");
+    SetBeepSink(nullptr);
+    startGame(*hidden, "13", "0");
     const double ms = msOf([] { hidden->btnAutoClick(); });
     SetBeepSink(&DesktopSounds());
     return ms;
@@ -106,8 +93,8 @@ void timeShownSolves(benchmark::State& state, Thanoi& win,
 }
 
 void BM_Move(benchmark::State& state) {
-    SetBeepSink(&silence);
-    setUp(*hidden, "7", "0");
+    SetBeepSink(nullptr);
+    startGame(*hidden, "7", "0");
     int to = 3;
     for (auto _ : state) {
         hidden->Move(4 - to, to);
@@ -118,8 +105,8 @@ void BM_Move(benchmark::State& state) {
 BENCHMARK(BM_Move);
 
 void BM_Solve13_Model(benchmark::State& state) {
-    SetBeepSink(&silence);
-    setUp(*hidden, "13", "0");
+    SetBeepSink(nullptr);
+    startGame(*hidden, "13", "0");
     for (auto _ : state)
         hidden->btnAutoClick();
     SetBeepSink(&DesktopSounds());
@@ -131,7 +118,7 @@ BENCHMARK(BM_Solve13_Model)->Unit(benchmark::kMillisecond);
 // to show the end: within 3 times that.
 void BM_Solve13_Shown(benchmark::State& state) {
     ShownWindow shown;
-    setUp(shown.win, "13", "0");
+    startGame(shown.win, "13", "0");
     const double frame = shown.win.canvas.FrameInterval();
     timeShownSolves(
         state, shown.win, [frame] { return modelSolve13Ms() + frame; }, 3);
@@ -142,7 +129,7 @@ BENCHMARK(BM_Solve13_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 // Against the 127 busy waits of its moves alone: within 1.1 times that.
 void BM_Solve7_Delay800_Shown(benchmark::State& state) {
     ShownWindow shown;
-    setUp(shown.win, "7", "800");
+    startGame(shown.win, "7", "800");
     const auto waits = [] {
         return msOf([] {
             for (int move = 0; move < 127; ++move)

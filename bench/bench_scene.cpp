@@ -4,8 +4,8 @@
 // end it prints how many floors a full redraw takes.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 #include "shell/window.h"
 
 #include <QApplication>

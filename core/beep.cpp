@@ -1,6 +1,6 @@
 // MessageBeep: each beep goes to the sink that the front end installed.
 
-#include "core/platform.h"
+#include "platform.h"
 
 namespace {
 BeepSink* sink = nullptr;

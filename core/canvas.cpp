@@ -1,6 +1,6 @@
-#include "core/canvas.h"
+#include "canvas.h"
 
-#include "core/platform.h"
+#include "platform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // shows the parts that changed; Flush shows them at once, at the display's
 // pace, for a handler that holds up the event loop.
 
-#include "core/colors.h"
+#include "colors.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "core/form.h"
+#include "form.h"
 
 Form::~Form() = default;
 

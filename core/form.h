@@ -3,7 +3,7 @@
 // The real window (a toolkit's, or the null front end's record of what was
 // asked of it) sits behind FormPeer, which the front end provides.
 
-#include "core/canvas.h"
+#include "canvas.h"
 
 #include <memory>
 

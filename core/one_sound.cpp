@@ -1,6 +1,6 @@
-#include "core/one_sound.h"
+#include "one_sound.h"
 
-#include "core/platform.h"
+#include "platform.h"
 
 namespace {
 constexpr std::uint32_t retryAfterMs = 500;

@@ -1,7 +1,7 @@
 // The star field's pseudo-random generator: a 32-bit linear congruential
 // sequence, seeded with 0 at process start so every run draws the same sky.
 
-#include "core/platform.h"
+#include "platform.h"
 
 namespace {
 std::uint32_t seed = 0;

@@ -1,6 +1,6 @@
 // Integer text conversion with the program's own grammar (not the toolkit's).
 
-#include "core/platform.h"
+#include "platform.h"
 
 #include <cstdint>
 

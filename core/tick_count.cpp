@@ -1,6 +1,6 @@
 // The millisecond tick counter behind the elapsed-time clock.
 
-#include "core/platform.h"
+#include "platform.h"
 
 #include <chrono>
 

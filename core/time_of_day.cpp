@@ -1,6 +1,6 @@
 // The time of day of the clock box, from the front end's source.
 
-#include "core/platform.h"
+#include "platform.h"
 
 namespace {
 TimeOfDaySource source = nullptr;

@@ -2,8 +2,8 @@
 // press puts the held disk down on a column, never on a smaller disk.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 void Thanoi::FormMouseDown(TMouseButton Button, int X, int Y) {
     const int col = X / game.colWidth + 1;

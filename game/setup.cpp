@@ -2,8 +2,8 @@
 // start position of the towers.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 void Thanoi::FormCreate() {
     // Both boxes are converted before anything changes, so that a text that

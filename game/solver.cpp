@@ -3,8 +3,8 @@
 // a busy wait.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 void Thanoi::btnAutoClick() {
     // The solve starts from a true picture of the start position. Only when

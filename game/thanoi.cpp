@@ -1,4 +1,4 @@
-#include "core/thanoi.h"
+#include "game/thanoi.h"
 
 Thanoi::Thanoi(const WindowMaker& makeWindow) {
     Create(makeWindow(*this));

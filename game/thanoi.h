@@ -5,6 +5,8 @@
 // drawing in scene/, clocks and panel commands in panel/. The real window
 // and its controls come from the front end (shell/ for the desktop, null/
 // for the logic tests and fuzzers), which the constructor asks for them.
+// The game's variables are no members: they live outside the class, one
+// instance for the process (game/state.h).
 
 #include "core/colors.h"
 #include "core/controls.h"

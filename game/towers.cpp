@@ -2,8 +2,8 @@
 // moves a disk: it updates stacks and tops and redraws the disk.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 int Thanoi::push(int t) {
     game.counts[t] += 1;

@@ -3,7 +3,7 @@
 // controls backed by plain values. It stands in for the desktop in the logic
 // tests and the fuzzers, which run without a screen.
 
-#include "core/thanoi.h"
+#include "game/thanoi.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // the last set-up, refreshed once a second.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // The panel's spinners and buttons other than the solver's.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 // The disk-count spinners count from the count in play, not from the box, so
 // a digit typed there and not yet applied is replaced. The new count goes

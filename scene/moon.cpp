@@ -1,8 +1,8 @@
 // The crescent moon: one pixel to the right per animation tick along a sine
 // arc, starting over at the left edge once it has left the playfield.
 
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // follows a set-up.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
 #include "game/state.h"
+#include "game/thanoi.h"
 
 void Thanoi::gcls() {
     canvas.SetBrushColor(game.bgColor);

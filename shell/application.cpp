@@ -1,7 +1,7 @@
 #include "shell/application.h"
 
 #include "core/platform.h"
-#include "core/thanoi.h"
+#include "game/thanoi.h"
 #include "shell/cursor_blink.h"
 #include "shell/desktop_sounds.h"
 #include "shell/fonts.h"

@@ -2,6 +2,8 @@
 
 #include "shell/command_line.h"
 
+#include "shell/version.h"
+
 #include <cstring>
 
 namespace {

@@ -4,8 +4,8 @@
 // event to its handler, the conversion error caught on the way, and the
 // showing of the canvas.
 
-#include "core/thanoi.h"
 #include "game/field_press.h"
+#include "game/thanoi.h"
 
 #include <QWidget>
 

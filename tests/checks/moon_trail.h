@@ -4,7 +4,7 @@
 // the towers and paints over their disks, so a check of the disks' picture
 // looks past its trail.
 
-#include "core/thanoi.h"
+#include "game/thanoi.h"
 
 #include <vector>
 

@@ -13,7 +13,7 @@
 #include "checks/tower_check.h"
 #include "core/platform.h"
 #include "game/state.h"
-#include "null/null_game.h"
+#include "harness/null_game.h"
 
 #include <cstdint>
 #include <cstdio>

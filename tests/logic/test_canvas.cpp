@@ -4,6 +4,8 @@
 
 #include "core/canvas.h"
 #include "core/platform.h"
+#include "harness/fake_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::uint32_t fakeNow = 0;
-std::uint32_t readClock() {
-    return fakeNow;
-}
 
 constexpr Color pen = 0x0000FF;   // red
 constexpr Color brush = 0x00FF00; // lime
@@ -295,8 +292,7 @@ const PaceCase paces[] = {
 TEST(Canvas, FlushAtTheDisplaysPace) {
     for (const PaceCase& p : paces) {
         SCOPED_TRACE(p.name);
-        fakeNow = p.start;
-        SetTickSource(readClock);
+        FakeClock clock(p.start);
         Canvas c = freshCanvas();
         c.SetFrameInterval(static_cast<std::uint32_t>(p.interval));
         int flushed = 0;
@@ -314,9 +310,8 @@ TEST(Canvas, FlushAtTheDisplaysPace) {
             else if (step == "all")
                 c.FlushAll();
             else if (step[0] == '+')
-                fakeNow += static_cast<std::uint32_t>(std::stoul(step.substr(1)));
+                setTicks(ticks() + static_cast<std::uint32_t>(std::stoul(step.substr(1))));
         }
-        SetTickSource(nullptr);
         EXPECT_EQ(flushed, p.shown);
         EXPECT_EQ(c.TakeDamage().empty(), p.allShown);
     }

@@ -4,7 +4,7 @@
 // window tests.)
 
 #include "game/state.h"
-#include "null/null_game.h"
+#include "harness/null_game.h"
 
 #include <gtest/gtest.h>
 

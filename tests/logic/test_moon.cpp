@@ -3,7 +3,7 @@
 
 #include "checks/picture.h"
 #include "game/state.h"
-#include "null/null_game.h"
+#include "harness/null_game.h"
 
 #include <gtest/gtest.h>
 

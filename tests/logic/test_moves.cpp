@@ -5,7 +5,7 @@
 #include "checks/picture.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
-#include "null/null_game.h"
+#include "harness/null_game.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // each leaves of the game, the boxes, the clock and the picture.
 
 #include "game/state.h"
-#include "null/null_game.h"
+#include "harness/null_game.h"
 
 #include <gtest/gtest.h>
 

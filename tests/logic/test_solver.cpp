@@ -6,7 +6,7 @@
 #include "checks/solve_record.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
-#include "null/null_game.h"
+#include "harness/null_game.h"
 
 #include <gtest/gtest.h>
 

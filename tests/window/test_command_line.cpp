@@ -3,6 +3,7 @@
 // argument is left to Qt.
 
 #include "shell/command_line.h"
+#include "shell/version.h"
 
 #include <QTest>
 

@@ -4,8 +4,9 @@
 // the game's own executable with code 0 too, before it needs a display.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
+#include "game/thanoi.h"
 #include "shell/application.h"
+#include "shell/version.h"
 #include "shell/window.h"
 
 #include <QApplication>

@@ -77,7 +77,7 @@ QStringList boxTexts(Window& w) {
 // Reset as the player would, its start picture drawn by one animation tick
 // and the timers stopped, so that only the test changes the towers and the
 // picture.
-void startGame(GameFixture& f, const QString& count, const QString& delay = "800") {
+void startGameByReset(GameFixture& f, const QString& count, const QString& delay = "800") {
     f.ui().MTimer->stop();
     f.ui().PTimer->stop();
     f->edtTower.SetText(count.toStdString());
@@ -198,7 +198,7 @@ void KeyPlayTest::keys() {
     QFETCH(KeyCase, row);
     const QString& text = row.text;
     GameFixture f;
-    startGame(f, row.count);
+    startGameByReset(f, row.count);
     QWidget* focused = controlNamed(f.ui(), row.focus);
     focused->setFocus();
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -223,7 +223,7 @@ void KeyPlayTest::keys() {
 // playfield once, at its end.
 void KeyPlayTest::keyWaitsForTheSolve() {
     GameFixture f;
-    startGame(f, "3", "0");
+    startGameByReset(f, "3", "0");
     QWidget* delay = f.ui().edtDelay;
     delay->setFocus();
     QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
@@ -319,7 +319,7 @@ void KeyPlayTest::playfieldTold() {
     QFETCH(int, told);
     QFETCH(QString, text);
     GameFixture f;
-    startGame(f, count);
+    startGameByReset(f, count);
     f->edtDelay.SetText(delay.toStdString());
     QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
     const QString last = action.right(1);

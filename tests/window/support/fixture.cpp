@@ -16,19 +16,8 @@
 
 #include <utility>
 
-namespace {
-std::uint32_t readFakeTicks() {
-    return ticks();
-}
-} // namespace
-
-GameFixture::GameFixture(bool show, std::uint32_t startTicks) {
-    game = GameState{};
-    SetRandomSeed(0);
-    setTicks(startTicks);
-    SetTickSource(readFakeTicks);
-    previousSink_ = SetBeepSink(&beeps);
-    window_ = std::make_unique<Thanoi>(Window::Make);
+GameFixture::GameFixture(bool show, std::uint32_t startTicks)
+    : GameStart(Window::Make, startTicks) {
     if (show) {
         ui().show();
         ui().activateWindow();
@@ -37,20 +26,10 @@ GameFixture::GameFixture(bool show, std::uint32_t startTicks) {
     }
 }
 
-GameFixture::~GameFixture() {
-    window_.reset();
-    SetBeepSink(previousSink_);
-    SetTickSource(nullptr);
-}
-
 void GameFixture::startGame(const std::string& count, const std::string& delay) {
     ui().MTimer->stop();
     ui().PTimer->stop();
-    window_->edtTower.SetText(count);
-    window_->edtDelay.SetText(delay);
-    window_->FormCreate();
-    window_->MTimerTimer();
-    beeps.kinds.clear();
+    GameStart::startGame(count, delay);
 }
 
 QString GameFixture::playFault(const QString& sounds, int held, const QList<int>& counts) const {
@@ -71,7 +50,7 @@ QString GameFixture::playFault(const QString& sounds, int held, const QList<int>
             .arg(counts.value(2));
     std::string fault = towerFault();
     if (fault.empty())
-        fault = pictureFault(window_->canvas);
+        fault = pictureFault(win().canvas);
     return QString::fromStdString(fault);
 }
 

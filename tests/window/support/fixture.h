@@ -1,11 +1,9 @@
 #pragma once
-// A fresh game in a real window, shown offscreen: the game variables and the
-// star generator back at their process-start values, beeps recorded instead
-// of played, and the tick counter set by the test.
+// A fresh game (the harness's GameStart) in a real window, shown offscreen.
 
 #include "core/platform.h"
-#include "core/thanoi.h"
-#include "null/null_game.h"
+#include "game/thanoi.h"
+#include "harness/game_start.h"
 #include "shell/panel_frame.h"
 #include "shell/spin_button.h"
 #include "shell/window.h"
@@ -15,27 +13,18 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-class GameFixture {
+class GameFixture : public GameStart {
   public:
-    // Resets the game, installs the recording sink and the settable clock
-    // (starting at startTicks), creates the window and, when show is true,
-    // shows and activates it so that both set-ups have run.
+    // A fresh game in the desktop's window; when show is true, the window is
+    // shown and activated so that both set-ups have run.
     explicit GameFixture(bool show = true, std::uint32_t startTicks = 1000);
-    ~GameFixture();
-    GameFixture(const GameFixture&) = delete;
-    GameFixture& operator=(const GameFixture&) = delete;
 
-    Thanoi& win() { return *window_; }
-    Thanoi* operator->() { return window_.get(); }
     // The desktop window, with the widgets of the controls.
-    Window& ui() { return windowOf(*window_); }
-    // A set-up with the given disk count and delay text, its start picture
-    // drawn by one animation tick, the timers stopped so that only the test
-    // changes the picture, and the beeps so far forgotten.
+    Window& ui() { return windowOf(win()); }
+    // GameStart's start of a game with the timers stopped first, so that
+    // only the test changes the picture.
     void startGame(const std::string& count, const std::string& delay = "800");
     // Where the game differs from what a row of play expects: the sounds
     // since the start picture, the tower the held disk came from (0: none
@@ -46,11 +35,6 @@ class GameFixture {
     // TAVIK_PICTURE_DIR names, when it names one: pictures of a game to hold
     // against those of another build, for a change that must move no pixel.
     void savePicture(const QString& name);
-    RecordingBeeps beeps;
-
-  private:
-    BeepSink* previousSink_;
-    std::unique_ptr<Thanoi> window_;
 };
 
 // A control of the window by its field name; null for a name that is none.

@@ -1,0 +1,44 @@
+#pragma once
+// The start of a fresh game, the same whatever front end shows it: the game
+// variables and the star generator back at their process-start values, beeps
+// recorded instead of played, the tick counter set by the test, and the
+// window made by the front end's WindowMaker. The fixtures of the null front
+// end (NullGame) and of the desktop (GameFixture) build on it.
+
+#include "game/thanoi.h"
+#include "harness/fake_clock.h"
+#include "harness/recording_beeps.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The set-up with the given disk count and delay text in the boxes, as the
+// window's creation runs it.
+void setUpGame(Thanoi& window, const std::string& count, const std::string& delay = "800");
+// The same, then its start picture drawn by one animation tick.
+void startGame(Thanoi& window, const std::string& count, const std::string& delay = "800");
+
+class GameStart {
+  public:
+    // Resets the game, installs the recording sink and the fake clock
+    // (starting at startTicks), and creates the window, which runs the
+    // create event's set-up.
+    GameStart(const WindowMaker& makeWindow, std::uint32_t startTicks);
+    ~GameStart();
+    GameStart(const GameStart&) = delete;
+    GameStart& operator=(const GameStart&) = delete;
+
+    Thanoi& win() { return *window_; }
+    const Thanoi& win() const { return *window_; }
+    Thanoi* operator->() { return window_.get(); }
+    void setUp(const std::string& count, const std::string& delay = "800");
+    // The set-up and its start picture, and the beeps so far forgotten.
+    void startGame(const std::string& count, const std::string& delay = "800");
+    RecordingBeeps beeps;
+
+  private:
+    FakeClock clock_;
+    BeepSink* previousSink_;
+    std::unique_ptr<Thanoi> window_;
+};
