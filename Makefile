@@ -4,6 +4,7 @@
 # them.
 
 RELEASE_DIR := build/release
+BENCH_DIR   := build/bench
 FUZZ_DIR    := build/fuzz
 JOBS        := $(shell nproc)
 # Whole-program figures: runs of each program, and seconds of idle running.
@@ -69,10 +70,10 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@# On a virtual display, so that the shown solve is timed with real flushes.
-	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	@for b in $(BENCH_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    xvfb-run -a -s '-screen 0 1024x768x24' "$$b" || exit 1; done
-	sh bench/sound_solve.sh $(RELEASE_DIR)
-	sh bench/whole_program.sh $(RELEASE_DIR) $(BENCH_RUNS) $(IDLE_SECONDS)
+	sh bench/sound_solve.sh $(BENCH_DIR)
+	sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS)
 
 clean:
 	rm -rf build
