@@ -5,11 +5,13 @@
 
 #include "checks/picture.h"
 #include "game/state.h"
-#include "null/null_game.h"
+#include "harness/null_game.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -31,12 +33,27 @@ int count(const Canvas& canvas, const Box& area, Color colour) {
     return n;
 }
 
-// Every run must show the same first sky, so nothing may seed the generator
-// before the first full redraw, the window's creation included.
+// Every run must show the same first sky, so nothing may seed or draw from
+// the generator before the first full redraw, the window's creation and
+// activation included. Looked at in a process of its own, started afresh
+// whatever else this program has run before.
 TEST(Scene, SeedIsZeroAtProcessStart) {
-    EXPECT_EQ(RandomSeed(), 0u);
-    Thanoi window(NullWindow::Make);
-    EXPECT_EQ(RandomSeed(), 0u);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (RandomSeed() != 0) {
+                std::fputs("the seed was not 0 at process start\n", stderr);
+                std::_Exit(1);
+            }
+            Thanoi window(NullWindow::Make);
+            nullWindowOf(window).Activate();
+            if (RandomSeed() != 0) {
+                std::fputs("making the window drew from the generator\n", stderr);
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Scene, StarSequence) {
