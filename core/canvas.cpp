@@ -80,7 +80,6 @@ void Canvas::SetPenColor(Color color) {
 }
 
 void Canvas::SetBrushColor(Color color) {
-    brush_ = color;
     brushWord_ = toWord(color);
 }
 

@@ -28,7 +28,6 @@ class Canvas {
     void SetPenColor(Color color);
     void SetBrushColor(Color color);
     Color PenColor() const { return pen_; }
-    Color BrushColor() const { return brush_; }
 
     // Covers columns x1 .. x2 - 1 and rows y1 .. y2 - 1: the border in the pen
     // colour, the inside in the brush colour.
@@ -71,7 +70,6 @@ class Canvas {
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
     Color pen_ = clBlack;
-    Color brush_ = clWhite;
     std::uint32_t penWord_ = 0xFF000000;
     std::uint32_t brushWord_ = 0xFFFFFFFF;
     Box damage_;

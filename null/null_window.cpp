@@ -4,20 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-// The smallest client area: the panel must always fit below the playfield.
-constexpr int minimumWidth = 510;
-constexpr int minimumHeight = 410;
-} // namespace
-
-void NullTimer::SetInterval(int milliseconds) {
-    if (interval == milliseconds)
-        return;
-    interval = milliseconds;
-    if (running)
-        ++starts;
-}
-
 NullWindow::NullWindow(Thanoi& hanoi) : hanoi_(hanoi) {
     hanoi.canvas.Resize(width, height);
     hanoi.edtPT.Bind(&edtPT);
@@ -35,8 +21,8 @@ NullWindow::NullWindow(Thanoi& hanoi) : hanoi_(hanoi) {
     hanoi.lblDan.Bind(&control_);
     hanoi.SpnBtnDan.Bind(&control_);
     hanoi.SpnBtnDelay.Bind(&control_);
-    hanoi.MTimer.Bind(&MTimer);
-    hanoi.PTimer.Bind(&PTimer);
+    hanoi.MTimer.Bind(&timer_);
+    hanoi.PTimer.Bind(&timer_);
     hanoi.Label1.Bind(&control_);
 }
 
@@ -45,10 +31,6 @@ std::unique_ptr<FormPeer> NullWindow::Make(Thanoi& hanoi) {
 }
 
 void NullWindow::Created() {
-    for (NullTimer* timer : {&MTimer, &PTimer}) {
-        timer->running = true;
-        ++timer->starts;
-    }
     Dispatch([this] { hanoi_.FormCreate(); });
 }
 
@@ -73,8 +55,8 @@ void NullWindow::SetWindowPos(int x, int y) {
 }
 
 void NullWindow::SetClientSize(int w, int h) {
-    width = std::max(w, minimumWidth);
-    height = std::max(h, minimumHeight);
+    width = std::max(w, minimumClientWidth);
+    height = std::max(h, minimumClientHeight);
 }
 
 void NullWindow::Resize(int w, int h) {

@@ -3,6 +3,7 @@
 // controls backed by plain values. It stands in for the desktop in the logic
 // tests and the fuzzers, which run without a screen.
 
+#include "core/form_layout.h"
 #include "game/thanoi.h"
 
 #include <functional>
@@ -23,17 +24,14 @@ class NullPanel : public PanelPeer {
     void SetTop(int value) override { top = value; }
     void SetWidth(int value) override { width = value; }
     void SetHeight(int value) override { height = value; }
-    int left = 0, top = 292, width = 505, height = 87;
+    int top = storedPanel.top, width = storedPanel.width, height = storedPanel.height;
 };
 
+// The null front end's timers never tick: a test runs the tick handlers
+// itself.
 class NullTimer : public TimerPeer {
   public:
-    // As a toolkit's timer does, a new interval restarts a running timer;
-    // the same interval leaves it alone.
-    void SetInterval(int milliseconds) override;
-    int interval = 1000;
-    bool running = false;
-    int starts = 0;
+    void SetInterval(int) override {}
 };
 
 class NullWindow final : public FormPeer {
@@ -59,7 +57,8 @@ class NullWindow final : public FormPeer {
     void Resize(int width, int height);
 
     // The window as it stands: its stored place and size until the set-up.
-    int left = 278, top = 231, width = 517, height = 410;
+    int left = storedWindow.left, top = storedWindow.top, width = storedWindow.width,
+        height = storedWindow.height;
     bool closed = false;
     bool activated = false;
     // The rejected texts of every error box shown, in order.
@@ -67,10 +66,10 @@ class NullWindow final : public FormPeer {
 
     NullEditBox edtPT, edtNT, edtDelay{"800"}, edtTower{"7"};
     NullPanel pnlMain;
-    NullTimer MTimer, PTimer;
 
   private:
     Thanoi& hanoi_;
+    NullTimer timer_;
     ControlPeer control_;
 };
 

@@ -15,10 +15,6 @@
 
 #include <thread>
 
-namespace {
-Thanoi* hanoi = nullptr;
-}
-
 void SetUpApplication() {
     // No display name is set, so the window's caption stays exactly its own.
     QApplication::setApplicationName("tavik");
@@ -38,12 +34,12 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     fontConfiguration.join();
     SetUpApplication();
     CursorBlinkTimeout blinkTimeout;
-    Thanoi window(Window::Make);
-    hanoi = &window;
-    Window& shown = windowOf(window);
+    // The one main window, for as long as the event loop runs.
+    Thanoi hanoi(Window::Make);
+    Window& shown = windowOf(hanoi);
     shown.show();
     shown.activateWindow();
     if (started)
-        started(window);
+        started(hanoi);
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 
 #include "shell/window.h"
 
+#include "core/form_layout.h"
 #include "shell/fonts.h"
 #include "shell/frame_cache_style.h"
 #include "shell/panel_frame.h"
@@ -113,10 +114,9 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    move(278, 231);
-    resize(517, 410);
-    // The panel must always fit below the playfield.
-    setMinimumSize(510, 410);
+    move(storedWindow.left, storedWindow.top);
+    resize(storedWindow.width, storedWindow.height);
+    setMinimumSize(minimumClientWidth, minimumClientHeight);
     hanoi_.canvas.Resize(width(), height());
     hanoi_.canvas.SetListeners(
         [this] {
@@ -182,7 +182,7 @@ void Window::bindControls() {
 void Window::buildPanel() {
     auto* panel = new PanelFrame(QString::fromUtf8("ハノイの塔"), this);
     pnlMain = panel;
-    panel->setGeometry(0, 292, 505, 87);
+    panel->setGeometry(storedPanel.left, storedPanel.top, storedPanel.width, storedPanel.height);
     panel->setAutoFillBackground(true);
     setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
     // Presses on the panel and its controls stay there; they never reach the

@@ -1,0 +1,18 @@
+#pragma once
+// The main window and its panel as the window's layout stores them, before
+// the set-up gives them their places, and the smallest client area, in which
+// the panel always fits below the playfield. Each front end makes its window
+// from these.
+
+// A place and size in pixels.
+struct StoredBox {
+    int left, top, width, height;
+};
+
+// The window's stored place on the screen and outer size.
+inline constexpr StoredBox storedWindow{278, 231, 517, 410};
+// The panel's stored place and size in the client area.
+inline constexpr StoredBox storedPanel{0, 292, 505, 87};
+// The smallest client area the window may be given.
+inline constexpr int minimumClientWidth = 510;
+inline constexpr int minimumClientHeight = 410;
