@@ -32,7 +32,24 @@ class Window : public QWidget, public FormPeer {
     // The desktop's window for a form, as Thanoi's constructor asks for it.
     static std::unique_ptr<FormPeer> Make(Thanoi& hanoi);
 
-    // The widgets of the form's controls, named as the controls are.
+    // The form's window operations.
+    void Created() override;
+    void SetWindowPos(int left, int top) override;
+    void SetClientSize(int width, int height) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void Close() override;
+
+  protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    // The widgets of the form's controls, each named (objectName) as its
+    // control is.
     QLineEdit* edtPT = nullptr;
     QLineEdit* edtNT = nullptr;
     QLabel* lblKeika = nullptr;
@@ -52,22 +69,7 @@ class Window : public QWidget, public FormPeer {
     QTimer* PTimer = nullptr;
     QLabel* Label1 = nullptr;
 
-    // The form's window operations.
-    void Created() override;
-    void SetWindowPos(int left, int top) override;
-    void SetClientSize(int width, int height) override;
-    int ClientWidth() const override;
-    int ClientHeight() const override;
-    void Close() override;
 
-  protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-  private:
     void buildPanel();
     void bindControls();
     void wireEvents();

@@ -159,24 +159,29 @@ void Window::Created() {
 }
 
 void Window::bindControls() {
-    hanoi_.edtPT.Bind(new LineEditControl(edtPT));
-    hanoi_.edtNT.Bind(new LineEditControl(edtNT));
-    hanoi_.lblKeika.Bind(new WidgetControl(lblKeika));
-    hanoi_.lblGenzai.Bind(new WidgetControl(lblGenzai));
-    hanoi_.btnAuto.Bind(new WidgetControl(btnAuto));
-    hanoi_.btnExit.Bind(new WidgetControl(btnExit));
-    hanoi_.BBReset.Bind(new WidgetControl(BBReset));
-    hanoi_.pnlMain.Bind(new FrameControl(pnlMain));
-    hanoi_.LblSpeed.Bind(new WidgetControl(LblSpeed));
-    hanoi_.LblReset.Bind(new WidgetControl(LblReset));
-    hanoi_.edtDelay.Bind(new LineEditControl(edtDelay));
-    hanoi_.edtTower.Bind(new LineEditControl(edtTower));
-    hanoi_.lblDan.Bind(new WidgetControl(lblDan));
-    hanoi_.SpnBtnDan.Bind(new WidgetControl(SpnBtnDan));
-    hanoi_.SpnBtnDelay.Bind(new WidgetControl(SpnBtnDelay));
-    hanoi_.MTimer.Bind(new TimerControl(MTimer));
-    hanoi_.PTimer.Bind(new TimerControl(PTimer));
-    hanoi_.Label1.Bind(new WidgetControl(Label1));
+    // Each widget takes its control's name, by which it can be found.
+    const auto named = [](auto* widget, const char* name) {
+        widget->setObjectName(QLatin1String(name));
+        return widget;
+    };
+    hanoi_.edtPT.Bind(new LineEditControl(named(edtPT, "edtPT")));
+    hanoi_.edtNT.Bind(new LineEditControl(named(edtNT, "edtNT")));
+    hanoi_.lblKeika.Bind(new WidgetControl(named(lblKeika, "lblKeika")));
+    hanoi_.lblGenzai.Bind(new WidgetControl(named(lblGenzai, "lblGenzai")));
+    hanoi_.btnAuto.Bind(new WidgetControl(named(btnAuto, "btnAuto")));
+    hanoi_.btnExit.Bind(new WidgetControl(named(btnExit, "btnExit")));
+    hanoi_.BBReset.Bind(new WidgetControl(named(BBReset, "BBReset")));
+    hanoi_.pnlMain.Bind(new FrameControl(named(pnlMain, "pnlMain")));
+    hanoi_.LblSpeed.Bind(new WidgetControl(named(LblSpeed, "LblSpeed")));
+    hanoi_.LblReset.Bind(new WidgetControl(named(LblReset, "LblReset")));
+    hanoi_.edtDelay.Bind(new LineEditControl(named(edtDelay, "edtDelay")));
+    hanoi_.edtTower.Bind(new LineEditControl(named(edtTower, "edtTower")));
+    hanoi_.lblDan.Bind(new WidgetControl(named(lblDan, "lblDan")));
+    hanoi_.SpnBtnDan.Bind(new WidgetControl(named(SpnBtnDan, "SpnBtnDan")));
+    hanoi_.SpnBtnDelay.Bind(new WidgetControl(named(SpnBtnDelay, "SpnBtnDelay")));
+    hanoi_.MTimer.Bind(new TimerControl(named(MTimer, "MTimer")));
+    hanoi_.PTimer.Bind(new TimerControl(named(PTimer, "PTimer")));
+    hanoi_.Label1.Bind(new WidgetControl(named(Label1, "Label1")));
 }
 
 void Window::buildPanel() {

@@ -45,7 +45,7 @@ void ClocksTest::emptyUntilFirstTick() {
     QCOMPARE(box(f->edtPT), QString());
     QCOMPARE(box(f->edtNT), QString());
     setTicks(9500);
-    QVERIFY(QMetaObject::invokeMethod(f.ui().PTimer, "timeout"));
+    QVERIFY(QMetaObject::invokeMethod(f.control<QTimer>("PTimer"), "timeout"));
     QCOMPARE(box(f->edtPT), QString("00:00:02"));
     QVERIFY(!box(f->edtNT).isEmpty());
 }
@@ -91,7 +91,7 @@ void ClocksTest::fitsClockBox_data() {
 void ClocksTest::fitsClockBox() {
     QFETCH(QString, text);
     GameFixture f(false);
-    for (QLineEdit* edit : {f.ui().edtNT, f.ui().edtPT}) {
+    for (QLineEdit* edit : {f.control<QLineEdit>("edtNT"), f.control<QLineEdit>("edtPT")}) {
         QCOMPARE(QFontInfo(edit->font()).family(), QString("IPAMincho"));
         QCOMPARE(QFontInfo(edit->font()).pixelSize(), 16);
         QCOMPARE(edit->width(), 78);
@@ -124,7 +124,7 @@ void ClocksTest::looksAsShapedText_data() {
 void ClocksTest::looksAsShapedText() {
     QFETCH(QString, text);
     GameFixture f(false);
-    for (QLineEdit* edit : {f.ui().edtNT, f.ui().edtPT}) {
+    for (QLineEdit* edit : {f.control<QLineEdit>("edtNT"), f.control<QLineEdit>("edtPT")}) {
         edit->setText(text);
         const QImage shown = edit->grab().toImage();
         QFont shaped = edit->font();

@@ -38,7 +38,7 @@ int runAsProgram(int argc, char** argv, const QByteArray& how) {
             if (how == "button after a beep")
                 MessageBeep(MB_ICONEXCLAMATION);
             if (how.startsWith("button"))
-                QTest::mouseClick(window.btnExit, Qt::LeftButton);
+                QTest::mouseClick(window.findChild<QPushButton*>("btnExit"), Qt::LeftButton);
             else
                 window.close();
             // Still open: end at once with a code of its own rather than hang.

@@ -70,7 +70,9 @@ QString playfieldText(Window& w) {
 
 // The texts of the four edit boxes, to see that no key typed into them.
 QStringList boxTexts(Window& w) {
-    return {w.edtDelay->text(), w.edtTower->text(), w.edtPT->text(), w.edtNT->text()};
+    return {controlOf<QLineEdit>(w, "edtDelay")->text(),
+            controlOf<QLineEdit>(w, "edtTower")->text(), controlOf<QLineEdit>(w, "edtPT")->text(),
+            controlOf<QLineEdit>(w, "edtNT")->text()};
 }
 
 // A shown game with the given disk count and delay, set up by a click on
@@ -78,11 +80,11 @@ QStringList boxTexts(Window& w) {
 // and the timers stopped, so that only the test changes the towers and the
 // picture.
 void startGameByReset(GameFixture& f, const QString& count, const QString& delay = "800") {
-    f.ui().MTimer->stop();
-    f.ui().PTimer->stop();
+    f.control<QTimer>("MTimer")->stop();
+    f.control<QTimer>("PTimer")->stop();
     f->edtTower.SetText(count.toStdString());
     f->edtDelay.SetText(delay.toStdString());
-    QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
+    QTest::mouseClick(f.control<QPushButton>("BBReset"), Qt::LeftButton);
     f->MTimerTimer();
     f.beeps.kinds.clear();
 }
@@ -199,7 +201,7 @@ void KeyPlayTest::keys() {
     const QString& text = row.text;
     GameFixture f;
     startGameByReset(f, row.count);
-    QWidget* focused = controlNamed(f.ui(), row.focus);
+    QWidget* focused = f.ui().findChild<QWidget*>(row.focus);
     focused->setFocus();
     QCOMPARE(QApplication::focusWidget(), focused);
     const QStringList boxes = boxTexts(f.ui());
@@ -224,7 +226,7 @@ void KeyPlayTest::keys() {
 void KeyPlayTest::keyWaitsForTheSolve() {
     GameFixture f;
     startGameByReset(f, "3", "0");
-    QWidget* delay = f.ui().edtDelay;
+    QWidget* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
     QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
     QCoreApplication::postEvent(delay,
@@ -232,7 +234,7 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     QCoreApplication::postEvent(delay,
                                 new QKeyEvent(QEvent::KeyRelease, Qt::Key_3, Qt::ControlModifier));
 
-    QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
+    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
 
     const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
     QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
@@ -251,7 +253,7 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     QCOMPARE(tellings.count(), 2);
     QCOMPARE(playfieldText(f.ui()),
              QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: 1（塔3）、円盤の数: 3"));
-    QCOMPARE(f.ui().edtDelay->text(), QString("0"));
+    QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));
 }
 
 void KeyPlayTest::playfieldTold_data() {
@@ -328,21 +330,21 @@ void KeyPlayTest::playfieldTold() {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
         if (action.contains("reset")) {
             f->edtTower.SetText(last.toStdString());
-            QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
+            QTest::mouseClick(f.control<QPushButton>("BBReset"), Qt::LeftButton);
         } else if (action == "count up") {
-            QTest::mouseClick(f.ui().SpnBtnDan->upHalf(), Qt::LeftButton);
+            QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDan")->upHalf(), Qt::LeftButton);
         } else if (action == "count down") {
-            QTest::mouseClick(f.ui().SpnBtnDan->downHalf(), Qt::LeftButton);
+            QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDan")->downHalf(), Qt::LeftButton);
         } else if (action == "auto") {
-            QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
+            QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
         } else if (action == "enter") {
-            QTest::keyClick(f.ui().edtDelay, Qt::Key_Return);
+            QTest::keyClick(f.control<QLineEdit>("edtDelay"), Qt::Key_Return);
         } else if (action == "left click") {
             QTest::mouseClick(&f.ui(), Qt::LeftButton, {}, QPoint(85, 180));
         } else if (action == "right click") {
             QTest::mouseClick(&f.ui(), Qt::RightButton, {}, QPoint(425, 100));
         } else if (action.startsWith("type")) {
-            QTest::keyClicks(f.ui().edtDelay, last);
+            QTest::keyClicks(f.control<QLineEdit>("edtDelay"), last);
         }
     });
     QCOMPARE(tellings.count(), told);

@@ -15,7 +15,8 @@
 namespace {
 
 SpinHalf* half(Window& w, const QString& spinner, bool up) {
-    SpinButtonWidget* button = spinner == "count" ? w.SpnBtnDan : w.SpnBtnDelay;
+    SpinButtonWidget* button = spinner == "count" ? controlOf<SpinButtonWidget>(w, "SpnBtnDan")
+                                                  : controlOf<SpinButtonWidget>(w, "SpnBtnDelay");
     return up ? button->upHalf() : button->downHalf();
 }
 
@@ -60,8 +61,9 @@ void PanelClicksTest::halvesRunTheirHandlers() {
 void PanelClicksTest::refusedClickShowsTheBox() {
     GameFixture f;
     f->edtDelay.SetText("fast");
-    const ErrorBox box =
-        catchErrorBox([&] { QTest::mouseClick(f.ui().SpnBtnDan->upHalf(), Qt::LeftButton); });
+    const ErrorBox box = catchErrorBox([&] {
+        QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDan")->upHalf(), Qt::LeftButton);
+    });
     QVERIFY(box.shown);
     QCOMPARE(box.text, QString("'fast' は整数ではありません."));
     QCOMPARE(game.dan, 7);
@@ -70,7 +72,8 @@ void PanelClicksTest::refusedClickShowsTheBox() {
 // Held down, a half clicks again 400 ms after the press, then every 100 ms.
 void PanelClicksTest::spinHalvesRepeatWhileHeld() {
     GameFixture f(false);
-    for (SpinButtonWidget* button : {f.ui().SpnBtnDan, f.ui().SpnBtnDelay}) {
+    for (SpinButtonWidget* button :
+         {f.control<SpinButtonWidget>("SpnBtnDan"), f.control<SpinButtonWidget>("SpnBtnDelay")}) {
         for (SpinHalf* h : {button->upHalf(), button->downHalf()}) {
             QVERIFY(h->autoRepeat());
             QCOMPARE(h->autoRepeatDelay(), 400);
@@ -89,9 +92,10 @@ void PanelClicksTest::clickLeavesFocus_data() {
 void PanelClicksTest::clickLeavesFocus() {
     QFETCH(QString, focused);
     GameFixture f;
-    QWidget* target = focused == "edtDelay"   ? static_cast<QWidget*>(f.ui().edtDelay)
-                      : focused == "edtTower" ? static_cast<QWidget*>(f.ui().edtTower)
-                                              : static_cast<QWidget*>(f.ui().BBReset);
+    QWidget* target =
+        focused == "edtDelay"   ? static_cast<QWidget*>(f.control<QLineEdit>("edtDelay"))
+        : focused == "edtTower" ? static_cast<QWidget*>(f.control<QLineEdit>("edtTower"))
+                                : static_cast<QWidget*>(f.control<QPushButton>("BBReset"));
     QTest::mouseClick(target, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), target);
     for (const QString& spinner : {QString("count"), QString("delay")}) {

@@ -50,11 +50,12 @@ class Soak {
             return press();
         case 8:
         case 9:
-            return type(below(2) ? f_.ui().edtDelay : f_.ui().edtTower);
+            return type(below(2) ? f_.control<QLineEdit>("edtDelay")
+                                 : f_.control<QLineEdit>("edtTower"));
         case 10:
             return spin();
         case 11:
-            QTest::mouseClick(f_.ui().BBReset, Qt::LeftButton);
+            QTest::mouseClick(f_.control<QPushButton>("BBReset"), Qt::LeftButton);
             return "Reset";
         case 12:
             return solve();
@@ -63,8 +64,8 @@ class Soak {
         case 14:
             if (below(400) == 0) {
                 QApplication::clipboard()->setText(QString(1 << 20, QChar('0' + below(10))));
-                f_.ui().edtDelay->selectAll();
-                f_.ui().edtDelay->paste();
+                f_.control<QLineEdit>("edtDelay")->selectAll();
+                f_.control<QLineEdit>("edtDelay")->paste();
                 return "a megabyte pasted into the delay box";
             }
             return press();
@@ -101,10 +102,11 @@ class Soak {
         const QPoint at(below(900) - 200, below(700) - 150);
         QWidget* under = f_.ui().childAt(at);
         // The solver and quitting have events of their own.
-        if (under == f_.ui().btnAuto || under == f_.ui().btnExit ||
+        if (under == f_.control<QPushButton>("btnAuto") ||
+            under == f_.control<QPushButton>("btnExit") ||
             (under && under->parentWidget() &&
-             (under->parentWidget() == f_.ui().btnAuto ||
-              under->parentWidget() == f_.ui().btnExit)))
+             (under->parentWidget() == f_.control<QPushButton>("btnAuto") ||
+              under->parentWidget() == f_.control<QPushButton>("btnExit"))))
             return "no press";
         QWindow* window = f_.ui().windowHandle();
         const Qt::MouseButton button = buttons[below(3)];
@@ -141,15 +143,16 @@ class Soak {
         QTest::keyClicks(box, QString(QChar(key)));
         return QString("'%1' typed into %2")
             .arg(key)
-            .arg(box == f_.ui().edtDelay ? "delay" : "count");
+            .arg(box == f_.control<QLineEdit>("edtDelay") ? "delay" : "count");
     }
 
     QString spin() {
-        SpinButtonWidget* spin = below(2) ? f_.ui().SpnBtnDan : f_.ui().SpnBtnDelay;
+        SpinButtonWidget* spin = below(2) ? f_.control<SpinButtonWidget>("SpnBtnDan")
+                                          : f_.control<SpinButtonWidget>("SpnBtnDelay");
         SpinHalf* half = below(2) ? spin->upHalf() : spin->downHalf();
         QTest::mouseClick(half, Qt::LeftButton);
         return QString("%1 %2")
-            .arg(spin == f_.ui().SpnBtnDan ? "count" : "delay")
+            .arg(spin == f_.control<SpinButtonWidget>("SpnBtnDan") ? "count" : "delay")
             .arg(half == spin->upHalf() ? "up" : "down");
     }
 
@@ -157,7 +160,7 @@ class Soak {
     QString solve() {
         makeSolveQuick();
         const bool runs = delayTextIsNumber();
-        QTest::mouseClick(f_.ui().btnAuto, Qt::LeftButton);
+        QTest::mouseClick(f_.control<QPushButton>("btnAuto"), Qt::LeftButton);
         known_ = known_ || runs;
         return QString("自動 with %1 disks").arg(game.dan);
     }
@@ -165,9 +168,9 @@ class Soak {
     // The same by Enter in the delay box.
     QString enter() {
         makeSolveQuick();
-        f_.ui().edtDelay->setFocus();
+        f_.control<QLineEdit>("edtDelay")->setFocus();
         const bool runs = delayTextIsNumber();
-        QTest::keyClick(f_.ui().edtDelay, Qt::Key_Return);
+        QTest::keyClick(f_.control<QLineEdit>("edtDelay"), Qt::Key_Return);
         known_ = known_ || runs;
         return QString("Enter with %1 disks").arg(game.dan);
     }
@@ -179,7 +182,7 @@ class Soak {
             f_->edtDelay.SetText(below(2) ? "0" : "-3");
         if (game.dan > 6) {
             f_->edtTower.SetText(std::to_string(below(7)));
-            QTest::mouseClick(f_.ui().BBReset, Qt::LeftButton);
+            QTest::mouseClick(f_.control<QPushButton>("BBReset"), Qt::LeftButton);
         }
     }
 
@@ -207,8 +210,8 @@ void SoakTest::randomPlay() {
     const unsigned seed = given.isEmpty() ? 20261216u : given.toUInt();
     GameFixture f;
     // The timers are stopped: the soak runs the animation tick itself.
-    f.ui().MTimer->stop();
-    f.ui().PTimer->stop();
+    f.control<QTimer>("MTimer")->stop();
+    f.control<QTimer>("PTimer")->stop();
     Soak soak(f, seed);
     for (int i = 0; i < 20000; ++i) {
         QString event;

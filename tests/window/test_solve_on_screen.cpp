@@ -72,12 +72,12 @@ void SolveOnScreenTest::keysInTheDelayBox() {
     QFETCH(int, delay);
     QFETCH(QString, boxAfter);
     GameFixture f;
-    f.ui().MTimer->stop();
-    f.ui().PTimer->stop();
-    QCOMPARE(QApplication::focusWidget(), f.ui().edtDelay);
+    f.control<QTimer>("MTimer")->stop();
+    f.control<QTimer>("PTimer")->stop();
+    QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtDelay"));
     if (!typedDelay.isNull())
         f->edtDelay.SetText(typedDelay.toStdString());
-    QSignalSpy boxSawEnter(f.ui().edtDelay, &QLineEdit::returnPressed);
+    QSignalSpy boxSawEnter(f.control<QLineEdit>("edtDelay"), &QLineEdit::returnPressed);
     Recording recording;
 
     QTest::keyClick(f.ui().windowHandle(), Qt::Key(key));
@@ -107,9 +107,9 @@ void SolveOnScreenTest::badDelayTextShowsTheBox() {
 
     const ErrorBox box = catchErrorBox([&] {
         if (byEnter)
-            QTest::keyClick(f.ui().edtDelay, Qt::Key_Return);
+            QTest::keyClick(f.control<QLineEdit>("edtDelay"), Qt::Key_Return);
         else
-            QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
+            QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
     });
 
     QVERIFY(box.shown);

@@ -84,15 +84,15 @@ void WindowTest::placeAndSize() {
     QCOMPARE(w.minimumSize(), QSize(510, 410));
     QCOMPARE(f->canvas.Width(), 510);
     QCOMPARE(f->canvas.Height(), 410);
-    QCOMPARE(f.ui().pnlMain->geometry(), QRect(0, 323, 509, 87));
+    QCOMPARE(f.control<PanelFrame>("pnlMain")->geometry(), QRect(0, 323, 509, 87));
     // Exactly the window's own caption: no application name appended.
     QCOMPARE(w.windowTitle(), QString("ハノイの塔"));
     QCOMPARE(w.windowHandle()->title(), QString("ハノイの塔"));
     QCOMPARE(QApplication::applicationName(), QString("tavik"));
-    QVERIFY(f.ui().MTimer->isActive());
-    QVERIFY(f.ui().PTimer->isActive());
-    QCOMPARE(f.ui().MTimer->interval(), 1000);
-    QCOMPARE(f.ui().PTimer->interval(), 1000);
+    QVERIFY(f.control<QTimer>("MTimer")->isActive());
+    QVERIFY(f.control<QTimer>("PTimer")->isActive());
+    QCOMPARE(f.control<QTimer>("MTimer")->interval(), 1000);
+    QCOMPARE(f.control<QTimer>("PTimer")->interval(), 1000);
 
     // A set-up after the player moved and enlarged the window puts it back.
     w.move(300, 200);
@@ -100,7 +100,7 @@ void WindowTest::placeAndSize() {
     f->FormCreate();
     QCOMPARE(w.pos(), QPoint(80, 36));
     QCOMPARE(w.size(), QSize(510, 410));
-    QCOMPARE(f.ui().pnlMain->geometry(), QRect(0, 323, 509, 87));
+    QCOMPARE(f.control<PanelFrame>("pnlMain")->geometry(), QRect(0, 323, 509, 87));
 }
 
 void WindowTest::controls_data() {
@@ -131,9 +131,9 @@ void WindowTest::controls() {
     QFETCH(ControlCase, control);
     const QRect& place = control.place;
     GameFixture f;
-    QWidget* w = controlNamed(f.ui(), control.name);
+    QWidget* w = f.ui().findChild<QWidget*>(control.name);
     QVERIFY(w);
-    QCOMPARE(w->parentWidget(), f.ui().pnlMain);
+    QCOMPARE(w->parentWidget(), f.control<PanelFrame>("pnlMain"));
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), place.topLeft());
     if (place.isEmpty()) {
@@ -160,8 +160,10 @@ void WindowTest::controls() {
 
 void WindowTest::pictures() {
     GameFixture f;
-    const QImage normal = f.ui().BBReset->icon().pixmap(16, 16, QIcon::Normal).toImage();
-    const QImage disabled = f.ui().BBReset->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    const QImage normal =
+        f.control<QPushButton>("BBReset")->icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled =
+        f.control<QPushButton>("BBReset")->icon().pixmap(16, 16, QIcon::Disabled).toImage();
     QCOMPARE(normal.size(), QSize(16, 16));
     QCOMPARE(normal.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(normal.pixelColor(1, 4), QColor(0, 0, 255));
@@ -227,8 +229,8 @@ void WindowTest::setUpOnFirstActivationOnly() {
 
 void WindowTest::focusAndTab() {
     GameFixture f;
-    QWidget* delay = f.ui().edtDelay;
-    QWidget* tower = f.ui().edtTower;
+    QWidget* delay = f.control<QLineEdit>("edtDelay");
+    QWidget* tower = f.control<QLineEdit>("edtTower");
     QCOMPARE(QApplication::focusWidget(), delay);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tower);
@@ -237,7 +239,7 @@ void WindowTest::focusAndTab() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), tower);
     // The clock boxes are read-only and no tab stops.
-    for (QLineEdit* box : {f.ui().edtNT, f.ui().edtPT}) {
+    for (QLineEdit* box : {f.control<QLineEdit>("edtNT"), f.control<QLineEdit>("edtPT")}) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->maxLength(), 100);
         QVERIFY(!(box->focusPolicy() & Qt::TabFocus));
@@ -261,7 +263,7 @@ void WindowTest::buttonsTakeFocusAndAnswerKeys() {
     GameFixture f;
     f->edtDelay.SetText("0");
     f->edtTower.SetText("1");
-    auto* button = qobject_cast<QPushButton*>(controlNamed(f.ui(), name));
+    auto* button = qobject_cast<QPushButton*>(f.ui().findChild<QWidget*>(name));
     QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
     QSignalSpy clicks(button, &QPushButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -282,51 +284,51 @@ void WindowTest::buttonsTakeFocusAndAnswerKeys() {
 // answers up and down with its own clicks.
 void WindowTest::arrowsWalkThePanel() {
     GameFixture f;
-    QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), f.ui().BBReset);
-    QTest::keyClick(f.ui().BBReset, Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), f.ui().btnExit);
-    QTest::keyClick(f.ui().btnExit, Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), f.ui().btnAuto);
-    QTest::keyClick(f.ui().btnAuto, Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), f.ui().edtNT);
+    QTest::mouseClick(f.control<QPushButton>("BBReset"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.control<QPushButton>("BBReset"));
+    QTest::keyClick(f.control<QPushButton>("BBReset"), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), f.control<QPushButton>("btnExit"));
+    QTest::keyClick(f.control<QPushButton>("btnExit"), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), f.control<QPushButton>("btnAuto"));
+    QTest::keyClick(f.control<QPushButton>("btnAuto"), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtNT"));
 
-    QTest::mouseClick(f.ui().BBReset, Qt::LeftButton);
-    QTest::keyClick(f.ui().BBReset, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), f.ui().SpnBtnDelay);
-    QSignalSpy ups(f.ui().SpnBtnDelay, &SpinButtonWidget::upClick);
-    QSignalSpy downs(f.ui().SpnBtnDelay, &SpinButtonWidget::downClick);
-    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Up);
-    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Down);
-    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Down);
+    QTest::mouseClick(f.control<QPushButton>("BBReset"), Qt::LeftButton);
+    QTest::keyClick(f.control<QPushButton>("BBReset"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f.control<SpinButtonWidget>("SpnBtnDelay"));
+    QSignalSpy ups(f.control<SpinButtonWidget>("SpnBtnDelay"), &SpinButtonWidget::upClick);
+    QSignalSpy downs(f.control<SpinButtonWidget>("SpnBtnDelay"), &SpinButtonWidget::downClick);
+    QTest::keyClick(f.control<SpinButtonWidget>("SpnBtnDelay"), Qt::Key_Up);
+    QTest::keyClick(f.control<SpinButtonWidget>("SpnBtnDelay"), Qt::Key_Down);
+    QTest::keyClick(f.control<SpinButtonWidget>("SpnBtnDelay"), Qt::Key_Down);
     QCOMPARE(ups.count(), 1);
     QCOMPARE(downs.count(), 2);
     QCOMPARE(f->edtDelay.Text(), std::string("700"));
-    QTest::keyClick(f.ui().SpnBtnDelay, Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), f.ui().edtDelay);
+    QTest::keyClick(f.control<SpinButtonWidget>("SpnBtnDelay"), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtDelay"));
 }
 
 // Clicks on the spin buttons, labels, the panel and the playfield leave the
 // keyboard focus where it is; a click in an edit box takes it.
 void WindowTest::clicksLeaveFocus() {
     GameFixture f;
-    QWidget* delay = f.ui().edtDelay;
+    QWidget* delay = f.control<QLineEdit>("edtDelay");
     QCOMPARE(QApplication::focusWidget(), delay);
-    QTest::mouseClick(f.ui().SpnBtnDan->upHalf(), Qt::LeftButton);
-    QTest::mouseClick(f.ui().SpnBtnDelay->downHalf(), Qt::LeftButton);
-    QTest::mouseClick(f.ui().lblDan, Qt::LeftButton);
-    QTest::mouseClick(f.ui().pnlMain, Qt::LeftButton, {}, QPoint(300, 80));
+    QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDan")->upHalf(), Qt::LeftButton);
+    QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDelay")->downHalf(), Qt::LeftButton);
+    QTest::mouseClick(f.control<QLabel>("lblDan"), Qt::LeftButton);
+    QTest::mouseClick(f.control<PanelFrame>("pnlMain"), Qt::LeftButton, {}, QPoint(300, 80));
     QTest::mouseClick(&f.ui(), Qt::LeftButton, {}, QPoint(250, 100));
     QCOMPARE(QApplication::focusWidget(), delay);
-    QTest::mouseClick(f.ui().edtNT, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), f.ui().edtNT);
+    QTest::mouseClick(f.control<QLineEdit>("edtNT"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtNT"));
 }
 
 // The disk-count box takes one typed or pasted character, while the program
 // may still write "13" there.
 void WindowTest::diskCountTakesOneCharacter() {
     GameFixture f;
-    QLineEdit* tower = f.ui().edtTower;
+    QLineEdit* tower = f.control<QLineEdit>("edtTower");
     tower->setFocus();
     tower->selectAll();
     QTest::keyClicks(tower, "12");
@@ -349,9 +351,9 @@ void WindowTest::diskCountTakesOneCharacter() {
     // The delay box has no such limit.
     const QString megabyte(1 << 20, QChar('7'));
     QApplication::clipboard()->setText(megabyte);
-    f.ui().edtDelay->clear();
-    f.ui().edtDelay->paste();
-    QCOMPARE(f.ui().edtDelay->text().size(), megabyte.size());
+    f.control<QLineEdit>("edtDelay")->clear();
+    f.control<QLineEdit>("edtDelay")->paste();
+    QCOMPARE(f.control<QLineEdit>("edtDelay")->text().size(), megabyte.size());
 }
 
 // While the error box is open the game window takes no input, and its
@@ -360,7 +362,7 @@ void WindowTest::errorBoxBlocksTheWindow() {
     GameFixture f;
     f->MTimerTimer();
     f->edtDelay.SetText("x");
-    f.ui().MTimer->setInterval(1);
+    f.control<QTimer>("MTimer")->setInterval(1);
     bool pressedDuringBox = false;
     int moonStepsDuringBox = 0;
     QTimer press;
@@ -378,7 +380,7 @@ void WindowTest::errorBoxBlocksTheWindow() {
     });
     const ErrorBox box = catchErrorBox([&] {
         press.start();
-        QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton);
+        QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
     });
     QVERIFY(box.shown);
     QCOMPARE(box.text, QString("'x' は整数ではありません."));
@@ -427,7 +429,7 @@ void WindowTest::screenReaderNames() {
     QFETCH(int, row);
     const Spoken& want = spokenControls[row];
     GameFixture f;
-    QWidget* w = controlNamed(f.ui(), want.control);
+    QWidget* w = f.ui().findChild<QWidget*>(want.control);
     QVERIFY(w);
     QCOMPARE(w->accessibleName(), QString::fromUtf8(want.name));
     QCOMPARE(w->accessibleDescription(), QString::fromUtf8(want.description));
@@ -447,7 +449,8 @@ void WindowTest::longRejectedTextIsCut() {
     GameFixture f;
     const QString pasted = QString(1 << 20, QChar('7')) + "x";
     f->edtDelay.SetText(pasted.toStdString());
-    const ErrorBox box = catchErrorBox([&] { QTest::mouseClick(f.ui().btnAuto, Qt::LeftButton); });
+    const ErrorBox box = catchErrorBox(
+        [&] { QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton); });
     QVERIFY(box.shown);
     QCOMPARE(box.text, QString("'%1…' は整数ではありません.").arg(QString(100, QChar('7'))));
     QCOMPARE(game.delayCount, 800);
@@ -468,7 +471,7 @@ void WindowTest::clockBoxFitsTheTime() {
     QFETCH(QString, text);
     QFETCH(bool, fullSize);
     GameFixture f;
-    QLineEdit* box = f.ui().edtNT;
+    QLineEdit* box = f.control<QLineEdit>("edtNT");
     f->edtNT.SetText(text.toStdString());
     QCOMPARE(box->font().pixelSize() == 16, fullSize);
     QVERIFY(QFontMetrics(box->font()).horizontalAdvance(text) <= box->width() - 6);

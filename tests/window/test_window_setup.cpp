@@ -28,15 +28,15 @@ class WindowSetupTest : public QObject {
 // restarted by that, or a Reset would shift the clock's rhythm.
 void WindowSetupTest::keepsTimerRhythm() {
     GameFixture f;
-    const int mtimer = f.ui().MTimer->timerId();
-    const int ptimer = f.ui().PTimer->timerId();
-    QVERIFY(f.ui().MTimer->isActive());
-    QVERIFY(f.ui().PTimer->isActive());
+    const int mtimer = f.control<QTimer>("MTimer")->timerId();
+    const int ptimer = f.control<QTimer>("PTimer")->timerId();
+    QVERIFY(f.control<QTimer>("MTimer")->isActive());
+    QVERIFY(f.control<QTimer>("PTimer")->isActive());
     f->FormCreate();
-    QCOMPARE(f.ui().MTimer->timerId(), mtimer);
-    QCOMPARE(f.ui().PTimer->timerId(), ptimer);
-    QCOMPARE(f.ui().MTimer->interval(), 1000);
-    QCOMPARE(f.ui().PTimer->interval(), 1000);
+    QCOMPARE(f.control<QTimer>("MTimer")->timerId(), mtimer);
+    QCOMPARE(f.control<QTimer>("PTimer")->timerId(), ptimer);
+    QCOMPARE(f.control<QTimer>("MTimer")->interval(), 1000);
+    QCOMPARE(f.control<QTimer>("PTimer")->interval(), 1000);
 }
 
 void WindowSetupTest::badTextChangesNothing_data() {
@@ -55,8 +55,8 @@ void WindowSetupTest::badTextChangesNothing() {
     QFETCH(QString, text);
     GameFixture f;
     // Only the test's own steps may change the game while the box is open.
-    f.ui().MTimer->stop();
-    f.ui().PTimer->stop();
+    f.control<QTimer>("MTimer")->stop();
+    f.control<QTimer>("PTimer")->stop();
     f->edtTower.SetText("13");
     f->FormCreate();
     f->MTimerTimer();
@@ -68,11 +68,12 @@ void WindowSetupTest::badTextChangesNothing() {
     const GameState before = game;
     const QPoint place = f.ui().pos();
     const QSize size = f.ui().size();
-    const QRect panel = f.ui().pnlMain->geometry();
+    const QRect panel = f.control<PanelFrame>("pnlMain")->geometry();
     const std::vector<Color> picture = pixelsOf(f->canvas);
 
     (inTowerBox ? f->edtTower : f->edtDelay).SetText(text.toStdString());
-    const ErrorBox box = catchErrorBox([&] { QTest::mouseClick(f.ui().BBReset, Qt::LeftButton); });
+    const ErrorBox box = catchErrorBox(
+        [&] { QTest::mouseClick(f.control<QPushButton>("BBReset"), Qt::LeftButton); });
     QVERIFY(box.shown);
     QCOMPARE(box.title, QString("tavik"));
     QCOMPARE(box.icon, int(QMessageBox::Critical));
@@ -82,7 +83,7 @@ void WindowSetupTest::badTextChangesNothing() {
     QVERIFY(game == before);
     QCOMPARE(f.ui().pos(), place);
     QCOMPARE(f.ui().size(), size);
-    QCOMPARE(f.ui().pnlMain->geometry(), panel);
+    QCOMPARE(f.control<PanelFrame>("pnlMain")->geometry(), panel);
     QVERIFY(pixelsOf(f->canvas) == picture);
 }
 

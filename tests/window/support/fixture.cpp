@@ -27,8 +27,8 @@ GameFixture::GameFixture(bool show, std::uint32_t startTicks)
 }
 
 void GameFixture::startGame(const std::string& count, const std::string& delay) {
-    ui().MTimer->stop();
-    ui().PTimer->stop();
+    control<QTimer>("MTimer")->stop();
+    control<QTimer>("PTimer")->stop();
     GameStart::startGame(count, delay);
 }
 
@@ -62,20 +62,6 @@ void GameFixture::savePicture(const QString& name) {
     const QString file = QDir(folder).filePath(name + ".png");
     if (!ui().grab().toImage().save(file))
         qFatal("the picture %s could not be written", qPrintable(file));
-}
-
-QWidget* controlNamed(Window& w, const QString& field) {
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"edtPT", w.edtPT},       {"edtNT", w.edtNT},         {"edtDelay", w.edtDelay},
-        {"edtTower", w.edtTower}, {"btnAuto", w.btnAuto},     {"btnExit", w.btnExit},
-        {"BBReset", w.BBReset},   {"SpnBtnDan", w.SpnBtnDan}, {"SpnBtnDelay", w.SpnBtnDelay},
-        {"lblKeika", w.lblKeika}, {"lblGenzai", w.lblGenzai}, {"LblSpeed", w.LblSpeed},
-        {"LblReset", w.LblReset}, {"lblDan", w.lblDan},       {"Label1", w.Label1},
-    };
-    for (const auto& [name, widget] : controls)
-        if (field == QLatin1String(name))
-            return widget;
-    return nullptr;
 }
 
 ErrorBox catchErrorBox(const std::function<void()>& action) {

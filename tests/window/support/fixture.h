@@ -8,6 +8,7 @@
 #include "shell/spin_button.h"
 #include "shell/window.h"
 
+#include <QLatin1String>
 #include <QList>
 #include <QString>
 
@@ -15,14 +16,28 @@
 #include <functional>
 #include <string>
 
+// The widget of a control by the control's field name, which the window
+// gives it; the test stops when the window has no widget of that name and
+// kind.
+template <class Widget = QWidget> Widget* controlOf(Window& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qFatal("the window has no control %s of that kind", name);
+    return widget;
+}
+
 class GameFixture : public GameStart {
   public:
     // A fresh game in the desktop's window; when show is true, the window is
     // shown and activated so that both set-ups have run.
     explicit GameFixture(bool show = true, std::uint32_t startTicks = 1000);
 
-    // The desktop window, with the widgets of the controls.
+    // The desktop window, and the widget of one of its controls by the
+    // control's field name (controlOf).
     Window& ui() { return windowOf(win()); }
+    template <class Widget = QWidget> Widget* control(const char* name) {
+        return controlOf<Widget>(ui(), name);
+    }
     // GameStart's start of a game with the timers stopped first, so that
     // only the test changes the picture.
     void startGame(const std::string& count, const std::string& delay = "800");
@@ -36,9 +51,6 @@ class GameFixture : public GameStart {
     // against those of another build, for a change that must move no pixel.
     void savePicture(const QString& name);
 };
-
-// A control of the window by its field name; null for a name that is none.
-QWidget* controlNamed(Window& w, const QString& field);
 
 // What an error box showed.
 struct ErrorBox {
