@@ -23,6 +23,8 @@ std::uint32_t millisecondsNow() {
 
 class SoundWorker final : public BeepSink {
   public:
+    explicit SoundWorker(SoundOutputMaker makeOutput) : makeOutput_(std::move(makeOutput)) {}
+
     ~SoundWorker() override {
         {
             std::lock_guard lock(mutex_);
@@ -56,8 +58,9 @@ class SoundWorker final : public BeepSink {
     void run() {
         // Made first, so it closes last, once the lock is free: closing
         // reports the ends of the sounds it cuts off.
-        SoundLibrary library([this](std::uint32_t id) { ended(id); });
-        OneSound sound(library);
+        const std::unique_ptr<SoundOutput> output =
+            makeOutput_([this](std::uint32_t id) { ended(id); });
+        OneSound sound(*output);
         std::vector<std::uint32_t> done;
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -79,6 +82,7 @@ class SoundWorker final : public BeepSink {
         }
     }
 
+    const SoundOutputMaker makeOutput_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::thread worker_;
@@ -89,7 +93,13 @@ class SoundWorker final : public BeepSink {
 
 } // namespace
 
+std::unique_ptr<BeepSink> MakeSoundThread(SoundOutputMaker makeOutput) {
+    return std::make_unique<SoundWorker>(std::move(makeOutput));
+}
+
 BeepSink& DesktopSounds() {
-    static SoundWorker sounds;
+    static SoundWorker sounds([](std::function<void(std::uint32_t)> ended) {
+        return std::make_unique<SoundLibrary>(std::move(ended));
+    });
     return sounds;
 }

@@ -2,8 +2,25 @@
 // The desktop's event sounds as the beeps' sink: each played on a worker
 // thread, so the caller never waits for the sound system.
 
+#include "core/one_sound.h"
 #include "core/platform.h"
 
-// The one set of desktop sounds of the process; its worker starts with the
-// first beep and ends with the process.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// Makes, on the worker thread, what the sounds play through; ended is to
+// hear of the end of every sound that started.
+using SoundOutputMaker =
+    std::function<std::unique_ptr<SoundOutput>(std::function<void(std::uint32_t)> ended)>;
+
+// A sink whose beeps play on a worker thread of its own, one sound at a time
+// (OneSound), through the output that makeOutput gives there. The worker
+// starts with the first beep; a beep that is still waiting when the next one
+// comes is replaced by it.
+std::unique_ptr<BeepSink> MakeSoundThread(SoundOutputMaker makeOutput);
+
+// The one set of desktop sounds of the process, played through the desktop's
+// sound library; its worker starts with the first beep and ends with the
+// process.
 BeepSink& DesktopSounds();

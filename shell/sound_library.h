@@ -19,6 +19,10 @@ class SoundLibrary final : public SoundOutput {
     SoundLibrary(const SoundLibrary&) = delete;
     SoundLibrary& operator=(const SoundLibrary&) = delete;
 
+    // Whether the library and its context opened; false where the library
+    // is missing.
+    bool Opened() const { return context_ != nullptr; }
+
     bool Start(std::uint32_t id, const char* eventId) override;
     void Cancel(std::uint32_t id) override;
 

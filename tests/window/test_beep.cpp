@@ -1,24 +1,110 @@
-// The desktop sounds: a beep returns at once and, with no sound device or
-// server, the game stays silent on the terminal.
+// The desktop sounds: a beep returns at once, also while the sound system
+// holds the sound thread, and the beeps that came meanwhile give way to the
+// newest; through the real sound library, with no sound device or server, the
+// game stays silent on the terminal.
 
+#include "core/one_sound.h"
 #include "core/platform.h"
 #include "shell/desktop_sounds.h"
+#include "shell/sound_library.h"
 #include "support/test_main.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <semaphore>
+#include <string>
+#include <vector>
+
 #include <unistd.h>
+
+namespace {
+
+// A sound system as the test sees it: the calls made to it, and a first start
+// that does not return until the test lets it, holding the sound thread.
+class HeldSoundSystem {
+  public:
+    void note(const std::string& call) {
+        std::lock_guard lock(mutex_);
+        calls_ << QString::fromStdString(call);
+    }
+    QStringList calls() {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+    // Released when the first start is entered, and by every later start.
+    std::counting_semaphore<64> started{0};
+    std::binary_semaphore letGo{0};
+    bool heldOnce = false;
+
+  private:
+    std::mutex mutex_;
+    QStringList calls_;
+};
+
+// The sound thread's output into that system.
+class HeldOutput : public SoundOutput {
+  public:
+    explicit HeldOutput(HeldSoundSystem& system) : system_(system) {}
+
+    bool Start(std::uint32_t id, const char* eventId) override {
+        system_.note("start " + std::to_string(id) + " " + eventId);
+        system_.started.release();
+        if (!system_.heldOnce) {
+            system_.heldOnce = true;
+            // Only a test whose beep waited for the sound system waits this
+            // long, and fails.
+            if (!system_.letGo.try_acquire_for(std::chrono::seconds(20)))
+                system_.note("never let go");
+        }
+        return true;
+    }
+    void Cancel(std::uint32_t id) override { system_.note("cancel " + std::to_string(id)); }
+
+  private:
+    HeldSoundSystem& system_;
+};
+
+} // namespace
 
 class BeepTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void beepsReturnWhileTheSoundSystemHolds();
     void desktopSoundsPrintNothing();
 };
 
+// The first beep's start is held inside the sound system; twenty more beeps
+// return all the same, and when the start returns, only the newest of them
+// plays, cutting the first sound off.
+void BeepTest::beepsReturnWhileTheSoundSystemHolds() {
+    HeldSoundSystem system;
+    std::unique_ptr<BeepSink> sounds =
+        MakeSoundThread([&system](auto) { return std::make_unique<HeldOutput>(system); });
+    sounds->Play(MB_ICONEXCLAMATION);
+    QVERIFY2(system.started.try_acquire_for(std::chrono::seconds(20)), "the beep never played");
+    for (int i = 0; i < 20; ++i)
+        sounds->Play(i % 2 ? MB_ICONASTERISK : MB_ICONEXCLAMATION);
+    system.letGo.release();
+    QVERIFY2(system.started.try_acquire_for(std::chrono::seconds(20)),
+             "the newest beep never played");
+    sounds.reset();
+    QCOMPARE(system.calls(),
+             (QStringList{"start 1 dialog-warning", "cancel 1", "start 2 dialog-information"}));
+}
+
+// The sound library opens, so that the beeps really go through it and to
+// ALSA, which would print its complaints of a missing device.
 void BeepTest::desktopSoundsPrintNothing() {
+    QVERIFY2(SoundLibrary([](std::uint32_t) {}).Opened(),
+             "the sound library did not open: the beeps would reach no sound system");
     QTemporaryFile capture;
     QVERIFY(capture.open());
     const int saved = dup(STDERR_FILENO);

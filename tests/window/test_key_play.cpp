@@ -325,7 +325,7 @@ void KeyPlayTest::playfieldTold() {
     f->edtDelay.SetText(delay.toStdString());
     QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
     const QString last = action.right(1);
-    catchErrorBox([&] {
+    const ErrorBox box = catchErrorBox([&] {
         if (action.startsWith("pick"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
         if (action.contains("reset")) {
@@ -349,6 +349,11 @@ void KeyPlayTest::playfieldTold() {
     });
     QCOMPARE(tellings.count(), told);
     QCOMPARE(playfieldText(f.ui()), text);
+    // The rows with "x" in the delay box are refused, by the error box; without
+    // it they would pass with a handler that did nothing at all.
+    QCOMPARE(box.shown, delay == "x");
+    if (box.shown)
+        QCOMPARE(box.text, QString("'x' は整数ではありません."));
 }
 
 // The playfield is a canvas over the field above the panel, and the window's

@@ -21,7 +21,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 class SoakTest : public QObject {
     Q_OBJECT
@@ -79,6 +81,8 @@ class Soak {
     bool pictureKnown() const { return known_ && !game.redrawDue; }
     // Where the moon has painted over the picture.
     const MoonTrail& moon() const { return moon_; }
+    // How many solves ran to their end.
+    int solves() const { return solves_; }
 
   private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -162,6 +166,7 @@ class Soak {
         const bool runs = delayTextIsNumber();
         QTest::mouseClick(f_.control<QPushButton>("btnAuto"), Qt::LeftButton);
         known_ = known_ || runs;
+        solves_ += runs;
         return QString("自動 with %1 disks").arg(game.dan);
     }
 
@@ -172,6 +177,7 @@ class Soak {
         const bool runs = delayTextIsNumber();
         QTest::keyClick(f_.control<QLineEdit>("edtDelay"), Qt::Key_Return);
         known_ = known_ || runs;
+        solves_ += runs;
         return QString("Enter with %1 disks").arg(game.dan);
     }
 
@@ -200,8 +206,37 @@ class Soak {
     GameFixture& f_;
     std::mt19937 random_;
     bool known_ = false;
+    int solves_ = 0;
     MoonTrail moon_;
 };
+
+// What is wrong with an error box that an event showed: its caption, and its
+// text, which must name a text that is not an integer and that one of the two
+// boxes holds (the first hundred characters of a longer one). Empty when
+// nothing is.
+QString boxFault(const ErrorBox& box, GameFixture& f) {
+    if (box.title != "tavik")
+        return "an error box captioned " + box.title;
+    const QString start = "'", end = "' は整数ではありません.";
+    if (!box.text.startsWith(start) || !box.text.endsWith(end))
+        return "an error box saying " + box.text;
+    QString rejected = box.text.mid(start.size(), box.text.size() - start.size() - end.size());
+    const bool cut = rejected.endsWith(QChar(0x2026));
+    if (cut)
+        rejected.chop(1);
+    for (const std::string& text : {f->edtDelay.Text(), f->edtTower.Text()}) {
+        const QString held = QString::fromStdString(text);
+        if (cut ? held.size() > rejected.size() && held.startsWith(rejected) : held == rejected) {
+            try {
+                TextToInt(text);
+                return "an error box for the integer " + held;
+            } catch (const ConversionError&) {
+                return {};
+            }
+        }
+    }
+    return "an error box for '" + rejected.left(40) + "', which no box holds";
+}
 
 } // namespace
 
@@ -213,21 +248,44 @@ void SoakTest::randomPlay() {
     f.control<QTimer>("MTimer")->stop();
     f.control<QTimer>("PTimer")->stop();
     Soak soak(f, seed);
+    int boxes = 0, pictures = 0;
     for (int i = 0; i < 20000; ++i) {
         QString event;
         const ErrorBox box = catchErrorBox([&] { event = soak.step(); });
         const QString where = QString("seed %1, event %2: %3").arg(seed).arg(i).arg(event);
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a box left open"));
+        if (box.shown) {
+            ++boxes;
+            const QString wrongBox = boxFault(box, f);
+            QVERIFY2(wrongBox.isEmpty(), qPrintable(where + ": " + wrongBox));
+        }
         QVERIFY2(f.ui().isVisible(), qPrintable(where + ": the window closed"));
         const QString fault = QString::fromStdString(towerFault());
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
         if (soak.pictureKnown()) {
+            ++pictures;
             const QString wrong =
                 QString::fromStdString(pictureFault(f->canvas, HeldDisk::RedOrSilver, soak.moon()));
             QVERIFY2(wrong.isEmpty(), qPrintable(where + ": " + wrong));
         }
-        Q_UNUSED(box);
     }
+    // The run played: disks picked and moved, solves, error boxes, pictures
+    // checked.
+    const auto heard = [&f](unsigned kind) {
+        return std::count(f.beeps.kinds.begin(), f.beeps.kinds.end(), kind);
+    };
+    const QString played = QString("seed %1: %2 picks, %3 moves or refusals, %4 solves, %5 error "
+                                   "boxes, %6 pictures checked")
+                               .arg(seed)
+                               .arg(heard(MB_ICONASTERISK))
+                               .arg(heard(MB_ICONEXCLAMATION))
+                               .arg(soak.solves())
+                               .arg(boxes)
+                               .arg(pictures);
+    qInfo("%s", qPrintable(played));
+    QVERIFY2(heard(MB_ICONASTERISK) > 0 && heard(MB_ICONEXCLAMATION) > 0 && soak.solves() > 0 &&
+                 boxes > 0 && pictures > 0,
+             qPrintable("the soak did not play all of it: " + played));
 }
 
 TAVIK_TEST_MAIN(SoakTest)

@@ -8,6 +8,7 @@
 #include "support/fixture.h"
 #include "support/test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -19,6 +20,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -392,55 +394,76 @@ void WindowTest::errorBoxBlocksTheWindow() {
 
 namespace {
 
-// What a screen reader says for each control: its name and description, and
-// for a spin button the names of its up and down halves.
-struct Spoken {
+// A control that a player acts on, and the widget whose caption names it on
+// screen: its label, or the button itself.
+struct Named {
     const char* control;
-    const char* name;
-    const char* description;
-    const char* up = nullptr;
-    const char* down = nullptr;
+    const char* shownBy;
 };
 
-const Spoken spokenControls[] = {
-    {"edtNT", "現在時間", "現在の時刻"},
-    {"edtPT", "経過時間", "最後のリセットからの経過時間"},
-    {"BBReset", "リセット", "段の数でゲームを最初からやり直します"},
-    {"edtTower", "段", "円盤の数、1から13まで。リセットで反映されます"},
-    {"SpnBtnDan", "段", "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす",
-     "段を減らす"},
-    {"edtDelay", "delay", "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます"},
-    {"SpnBtnDelay", "delay", "待ち時間を100ずつ変えます", "delay を増やす", "delay を減らす"},
-    {"btnAuto", "自動", "パズルを最初の配置から自動で解きます"},
-    {"btnExit", "終了", "ゲームを終了します"},
+const Named namedControls[] = {
+    {"edtNT", "lblGenzai"},      {"edtPT", "lblKeika"},   {"BBReset", "BBReset"},
+    {"edtTower", "lblDan"},      {"SpnBtnDan", "lblDan"}, {"edtDelay", "LblSpeed"},
+    {"SpnBtnDelay", "LblSpeed"}, {"btnAuto", "btnAuto"},  {"btnExit", "btnExit"},
 };
+
+// The accessible object of a widget as a screen reader reaches it: walking
+// the tree down from the window. Null when it is not in the tree.
+QAccessibleInterface* reachedInTree(QAccessibleInterface* from, QObject* widget) {
+    if (from->object() == widget)
+        return from;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* found = reachedInTree(from->child(i), widget))
+            return found;
+    return nullptr;
+}
 
 } // namespace
 
 void WindowTest::screenReaderNames_data() {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(spokenControls)); ++i)
-        QTest::newRow(spokenControls[i].control) << i;
+    for (int i = 0; i < int(std::size(namedControls)); ++i)
+        QTest::newRow(namedControls[i].control) << i;
 }
 
-// Every control speaks its label and what it does, exactly; a spin button's
-// halves say which way they go, with the button's description.
+// What a screen reader reads of each control, through the accessibility
+// interface from the window down: the control is there, named as the player
+// sees it named, with a description that says more; a spin button holds two
+// buttons to press, each named for its way, its name led by the spin
+// button's, and described as the spin button is.
 void WindowTest::screenReaderNames() {
     QFETCH(int, row);
-    const Spoken& want = spokenControls[row];
+    const Named& want = namedControls[row];
     GameFixture f;
-    QWidget* w = f.ui().findChild<QWidget*>(want.control);
-    QVERIFY(w);
-    QCOMPARE(w->accessibleName(), QString::fromUtf8(want.name));
-    QCOMPARE(w->accessibleDescription(), QString::fromUtf8(want.description));
-    auto* spin = qobject_cast<SpinButtonWidget*>(w);
-    QCOMPARE(spin != nullptr, want.up != nullptr);
-    if (spin) {
-        QCOMPARE(spin->upHalf()->accessibleName(), QString::fromUtf8(want.up));
-        QCOMPARE(spin->downHalf()->accessibleName(), QString::fromUtf8(want.down));
-        QCOMPARE(spin->upHalf()->accessibleDescription(), QString::fromUtf8(want.description));
-        QCOMPARE(spin->downHalf()->accessibleDescription(), QString::fromUtf8(want.description));
+    QWidget* widget = f.control(want.control);
+    const QString shown = textOf(f.control(want.shownBy));
+    QVERIFY(!shown.isEmpty());
+    QAccessibleInterface* read =
+        reachedInTree(QAccessible::queryAccessibleInterface(&f.ui()), widget);
+    QVERIFY(read);
+    const QString name = read->text(QAccessible::Name);
+    const QString description = read->text(QAccessible::Description);
+    QCOMPARE(name, shown);
+    QVERIFY2(!description.isEmpty() && description != name, qPrintable(description));
+    auto* spin = qobject_cast<SpinButtonWidget*>(widget);
+    if (!spin) {
+        QCOMPARE(read->childCount(), 0);
+        return;
     }
+    QCOMPARE(read->childCount(), 2);
+    QStringList halves;
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* half = read->child(i);
+        QCOMPARE(half->role(), QAccessible::Button);
+        QVERIFY(half->actionInterface());
+        QVERIFY(half->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        const QString halfName = half->text(QAccessible::Name);
+        QVERIFY2(halfName.startsWith(name) && halfName != name, qPrintable(halfName));
+        QCOMPARE(half->text(QAccessible::Description), description);
+        halves << halfName;
+    }
+    QCOMPARE_NE(halves[0], halves[1]);
 }
 
 // A pasted megabyte that is not an integer is reported at once, its first
