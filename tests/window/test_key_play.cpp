@@ -1,7 +1,8 @@
 // Play from the keyboard and the playfield as screen readers read it: the
 // keys through real key events wherever the focus is, the sounds, towers and
 // picture they give, the playfield's description after each change, one
-// change for a whole solve, and keys pressed during a solve handled after it.
+// change for a whole solve, keys pressed during a solve handled after it, and
+// Ctrl+N and Ctrl+Q running リセット and 終了.
 
 #include "checks/beep_names.h"
 #include "checks/tower_check.h"
@@ -89,6 +90,7 @@ void startGame(GameFixture& f, const QString& count, const QString& delay = "800
 
 const QString start7 =
     "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 7";
+const QString start3 = "塔1: 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 3";
 const QString oneOnThree = "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: なし、円盤の数: 7";
 
 // One row of the key table.
@@ -264,7 +266,6 @@ void KeyPlayTest::playfieldTold_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("told");
     QTest::addColumn<QString>("text");
-    const QString start3 = "塔1: 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 3";
     const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
     QTest::newRow("Reset with a new count") << "7"
                                             << "800"
@@ -419,8 +420,7 @@ void KeyPlayTest::commandKeys() {
         const QString fault = f.playFault("", 0, {3, 0, 0});
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(tellings.count(), 1);
-        QCOMPARE(playfieldText(f.ui()), QString("塔1: 3 2 1、塔2: なし、塔3: なし、"
-                                                "持っている円盤: なし、円盤の数: 3"));
+        QCOMPARE(playfieldText(f.ui()), start3);
     } else {
         QCOMPARE(exits.count(), 1);
         QCOMPARE(resets.count(), 0);
@@ -461,8 +461,7 @@ void KeyPlayTest::commandKeysWaitForTheSolve() {
     if (key == Qt::Key_N) {
         QCOMPARE(towers, (QList<int>{3, 0, 0}));
         QVERIFY(f.ui().isVisible());
-        QCOMPARE(playfieldText(f.ui()), QString("塔1: 3 2 1、塔2: なし、塔3: なし、"
-                                                "持っている円盤: なし、円盤の数: 3"));
+        QCOMPARE(playfieldText(f.ui()), start3);
     } else {
         QCOMPARE(towers, (QList<int>{0, 0, 3}));
         QVERIFY(!f.ui().isVisible());
