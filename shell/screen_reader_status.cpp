@@ -22,8 +22,10 @@ bool isBusLink(const QObject* object) {
 } // namespace
 
 ScreenReaderStatus::ScreenReaderStatus() {
-    // The link is made, unowned, with the bridge; the first thing it makes is
-    // a child of its own, and that child's event names it.
+    // Qt makes the link with the bridge and gives it no parent, so nothing
+    // leads to it; but the first thing it does is make a child of its own,
+    // and the event that tells it so passes the application's filters. The
+    // filter goes once it has found the link.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
