@@ -71,6 +71,9 @@ class Window : public QWidget, public FormPeer {
     void buildPanel();
     void bindControls();
     void wireEvents();
+    // Gives the window and the panel their roles for screen readers; before
+    // anything asks for them (shell/accessibility.cpp).
+    static void installAccessibleRoles();
     void describeControls();
     // Runs a handler; a conversion error stops it and shows the error box.
     // True when the handler ran to its end.

@@ -4,10 +4,12 @@
 
 #include "game/state.h"
 #include "shell/pictures.h"
+#include "shell/playfield_view.h"
 #include "shell/spin_button.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -72,6 +74,8 @@ class WindowTest : public QObject {
     void longRejectedTextIsCut();
     void screenReaderNames_data();
     void screenReaderNames();
+    void windowAndPanelRoles_data();
+    void windowAndPanelRoles();
     void clockBoxFitsTheTime_data();
     void clockBoxFitsTheTime();
 };
@@ -438,6 +442,82 @@ void WindowTest::screenReaderNames() {
         QCOMPARE(spin->downHalf()->accessibleName(), QString::fromUtf8(want.down));
         QCOMPARE(spin->upHalf()->accessibleDescription(), QString::fromUtf8(want.description));
         QCOMPARE(spin->downHalf()->accessibleDescription(), QString::fromUtf8(want.description));
+    }
+}
+
+namespace {
+
+// The panel's controls by their field names.
+const char* const panelControls[] = {
+    "edtPT",    "edtNT",   "lblKeika", "lblGenzai", "btnAuto",
+    "btnExit",  "BBReset", "LblSpeed", "LblReset",  "edtDelay",
+    "edtTower", "lblDan",  "Label1",   "SpnBtnDan", "SpnBtnDelay",
+};
+
+// What an accessible object is in the window: "window", "盤面" for the
+// playfield, or a field name.
+QString partName(Window& w, QObject* object) {
+    if (object == &w)
+        return "window";
+    if (object == w.findChild<PlayfieldView*>())
+        return "盤面";
+    if (object == w.pnlMain)
+        return "pnlMain";
+    for (const char* field : panelControls)
+        if (object == controlNamed(w, field))
+            return field;
+    return QString("(%1)").arg(object ? object->metaObject()->className() : "none");
+}
+
+} // namespace
+
+void WindowTest::windowAndPanelRoles_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("children");
+    QStringList controls;
+    for (const char* field : panelControls)
+        controls << field;
+    QTest::newRow("the window: a frame") << "window" << int(QAccessible::Window) << "ハノイの塔"
+                                         << "application" << QStringList{"盤面", "pnlMain"};
+    QTest::newRow("the panel: a panel of the controls") << "pnlMain" << int(QAccessible::Pane) << ""
+                                                        << "window" << controls;
+}
+
+// A screen reader announces the game by its window's frame, and finds the
+// controls in a panel inside it, not in a second, nameless window; the
+// window's description lists every key.
+void WindowTest::windowAndPanelRoles() {
+    QFETCH(QString, part);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QStringList, children);
+    GameFixture f;
+    Window& w = f.ui();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+        part == "window" ? static_cast<QWidget*>(&w) : w.pnlMain);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QAccessibleInterface* up = iface->parent();
+    QVERIFY(up);
+    QCOMPARE(up->role() == QAccessible::Application ? QString("application")
+                                                    : partName(w, up->object()),
+             parent);
+    QStringList found;
+    for (int i = 0; i < iface->childCount(); ++i)
+        found << partName(w, iface->child(i)->object());
+    found.sort();
+    children.sort();
+    QCOMPARE(found, children);
+    if (part == "window") {
+        const QString help = iface->text(QAccessible::Description);
+        for (const char* key :
+             {"Ctrl+1: ", "Ctrl+2: ", "Ctrl+3: ", "Esc: ", "Ctrl+N: ", "Ctrl+Q: "})
+            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
     }
 }
 
