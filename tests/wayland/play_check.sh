@@ -46,8 +46,9 @@ wait_for_pixel 425 282 "$silver" "the placed disk"
 [ "$(pixel 85 186)" = "$navy_pixel" ] || fail "tower 1 still shows its top disk after the place"
 
 # Auto with "x" in the delay box brings the error box: a window whose parent
-# is the main window. A click on the main window takes the keyboard there;
-# Enter still closes the box.
+# is the main window. A click on the main window takes the keyboard there, as
+# mutter and KWin do (weston itself keeps it with the box); Enter still
+# closes the box.
 type_delay $key_x
 click 454 345
 tries=0
@@ -61,6 +62,8 @@ main=$(hand windows | grep '^ハノイの塔	')
 echo "$check: error box $(echo "$box" | cut -f3), main window $(echo "$main" | cut -f3)"
 [ "$(echo "$box" | cut -f2)" = "ハノイの塔" ] || fail "the error box's parent is '$(echo "$box" | cut -f2)', not the main window"
 click 255 100 $left_button
+hand focus ハノイの塔 >/dev/null
+hand windows | grep -q '^ハノイの塔	.*	focused$' || fail "the main window did not get the keyboard"
 hand key $key_enter >/dev/null
 tries=0
 while hand windows | grep -q '^tavik	'; do

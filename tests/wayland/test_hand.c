@@ -9,6 +9,8 @@
  *   release BUTTON     released where the pointer is
  *   key CODE           a key (an evdev code) pressed and released
  *   close              every window asked to close, as its close button does
+ *   focus TITLE        the keyboard to the window of that title, as some
+ *                      compositors give it to a window clicked on
  *   windows            one line per window, top of the stack first: its
  *                      title, the title of its parent window ("-" when it
  *                      has none), its frame's place and size on the screen,
@@ -119,6 +121,20 @@ static void close_windows(struct hand* hand) {
     }
 }
 
+static void focus_window(struct hand* hand, const char* title) {
+    struct weston_view* view;
+    wl_list_for_each(view, &hand->compositor->view_list, link) {
+        if (!weston_surface_is_desktop_surface(view->surface))
+            continue;
+        const char* shown =
+            weston_desktop_surface_get_title(weston_surface_get_desktop_surface(view->surface));
+        if (shown && strcmp(shown, title) == 0) {
+            weston_seat_set_keyboard_focus(&hand->seat, view->surface);
+            return;
+        }
+    }
+}
+
 static void list_windows(struct hand* hand, FILE* replies) {
     struct weston_keyboard* keyboard = weston_seat_get_keyboard(&hand->seat);
     struct weston_view* view;
@@ -154,11 +170,12 @@ static void run(struct hand* hand, const char* command, FILE* replies) {
         notify_button(&hand->seat, &time, code, WL_POINTER_BUTTON_STATE_RELEASED);
         notify_pointer_frame(&hand->seat);
     } else if (sscanf(command, "key %d", &code) == 1) {
-        notify_key(&hand->seat, &time, code, WL_KEYBOARD_KEY_STATE_PRESSED,
-                   STATE_UPDATE_AUTOMATIC);
+        notify_key(&hand->seat, &time, code, WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
         now(&time);
         notify_key(&hand->seat, &time, code, WL_KEYBOARD_KEY_STATE_RELEASED,
                    STATE_UPDATE_AUTOMATIC);
+    } else if (strncmp(command, "focus ", 6) == 0) {
+        focus_window(hand, command + 6);
     } else if (strcmp(command, "close") == 0) {
         close_windows(hand);
     } else if (strcmp(command, "windows") == 0) {
