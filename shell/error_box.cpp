@@ -1,5 +1,7 @@
 #include "shell/error_box.h"
 
+#include "shell/modal_placement.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -78,6 +80,8 @@ void ShowConversionError(QWidget* window, const std::string& rejected) {
     }
     BlockedWindowKeys blockedKeys(box);
     qApp->installEventFilter(&blockedKeys);
+    box.show();
+    PlaceOverParent(&box);
     box.exec();
     qApp->removeEventFilter(&blockedKeys);
     for (QShortcut* shortcut : paused)
