@@ -49,14 +49,21 @@ wait_for_pixel 425 282 "$silver" "the placed disk"
 # is the main window. A click on the main window takes the keyboard there, as
 # mutter and KWin do (weston itself keeps it with the box); Enter still
 # closes the box.
+# Waits, up to 10 s, until the error box is open ($1 yes) or closed ($1 no).
+wait_for_box() {
+    tries=0
+    while :; do
+        shown=no
+        hand windows | grep -q '^tavik	' && shown=yes
+        [ "$shown" != "$1" ] || return 0
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "$2"
+        sleep 0.1
+    done
+}
 type_delay $key_x
 click 454 345
-tries=0
-until hand windows | grep -q '^tavik	'; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "no error box within 10 s of Auto with 'x' in the delay box"
-    sleep 0.1
-done
+wait_for_box yes "no error box within 10 s of Auto with 'x' in the delay box"
 box=$(hand windows | grep '^tavik	')
 main=$(hand windows | grep '^ハノイの塔	')
 echo "$check: error box $(echo "$box" | cut -f3), main window $(echo "$main" | cut -f3)"
@@ -65,12 +72,7 @@ click 255 100 $left_button
 hand focus ハノイの塔 >/dev/null
 hand windows | grep -q '^ハノイの塔	.*	focused$' || fail "the main window did not get the keyboard"
 hand key $key_enter >/dev/null
-tries=0
-while hand windows | grep -q '^tavik	'; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "Enter after a click on the main window did not close the error box"
-    sleep 0.1
-done
+wait_for_box no "Enter after a click on the main window did not close the error box"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the error box"
 
 # 13 disks and a long delay; Enter in the delay box starts the solve, and
