@@ -50,6 +50,7 @@ class NullWindow final : public FormPeer {
     int ClientWidth() const override { return width; }
     int ClientHeight() const override { return height; }
     void Close() override { closed = true; }
+    bool CloseRequested() const override { return closeRequested; }
 
     // The events of the window, each run as the desktop runs it: a
     // conversion error stops the handler and is recorded as its error box.
@@ -61,6 +62,8 @@ class NullWindow final : public FormPeer {
     // The window as it stands: its stored place and size until the set-up.
     int left = 278, top = 231, width = 517, height = 410;
     bool closed = false;
+    // Set by a test: the player asked to close the window during a handler.
+    bool closeRequested = false;
     bool activated = false;
     // The rejected texts of every error box shown, in order.
     std::vector<std::string> errorBoxes;

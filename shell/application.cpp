@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/thanoi.h"
+#include "shell/compositor_events.h"
 #include "shell/cursor_blink.h"
 #include "shell/desktop_sounds.h"
 #include "shell/fonts.h"
@@ -26,6 +27,7 @@ void SetUpApplication() {
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.Tavik");
     installFontSubstitutes();
+    WatchCompositorEvents();
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
 }

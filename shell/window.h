@@ -59,8 +59,10 @@ class Window : public QWidget, public FormPeer {
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Close() override;
+    bool CloseRequested() const override { return closeRequested_; }
 
   protected:
+    void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -101,6 +103,10 @@ class Window : public QWidget, public FormPeer {
     PlayfieldView* playfield_ = nullptr;
     bool activated_ = false;
     bool damageQueued_ = false;
+    // True while a handler runs.
+    bool handling_ = false;
+    // A close asked for while a handler ran, carried out when it returns.
+    bool closeRequested_ = false;
 };
 
 // The desktop window of a form made by Window::Make.
