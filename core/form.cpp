@@ -36,3 +36,7 @@ int Form::ClientHeight() const {
 void Form::Close() {
     peer_->Close();
 }
+
+bool Form::CloseRequested() const {
+    return peer_->CloseRequested();
+}

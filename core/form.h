@@ -19,6 +19,9 @@ class FormPeer {
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;
     virtual void Close() = 0;
+    // True once the player has asked to close the window while a handler
+    // runs; the window closes when the handler returns.
+    virtual bool CloseRequested() const = 0;
 };
 
 class Form {
@@ -36,6 +39,9 @@ class Form {
     int ClientWidth() const;
     int ClientHeight() const;
     void Close();
+    // The player asked to close the window during the running handler: a
+    // long handler stops early, and the window closes when it returns.
+    bool CloseRequested() const;
 
     // The front end's window.
     FormPeer& Peer() const { return *peer_; }

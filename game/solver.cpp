@@ -38,6 +38,11 @@ void Thanoi::Movetower(int n, int from, int to, int via) {
 }
 
 void Thanoi::movedisk(int from, int to) {
+    // A solve may last minutes: when the player closes the window meanwhile
+    // (on a desktop that passes the request on during the solve), the
+    // remaining moves are left out and the window closes.
+    if (CloseRequested())
+        return;
     delay(game.delayCount);
     Move(from, to);
     // The event loop is held up until the solve ends: show the move now, or

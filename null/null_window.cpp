@@ -47,6 +47,8 @@ void NullWindow::Dispatch(const std::function<void()>& handler) {
     } catch (const ConversionError& error) {
         errorBoxes.push_back(error.text());
     }
+    if (closeRequested)
+        Close();
 }
 
 void NullWindow::SetWindowPos(int x, int y) {

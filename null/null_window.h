@@ -48,6 +48,7 @@ class NullWindow final : public FormPeer {
     int ClientWidth() const override { return width; }
     int ClientHeight() const override { return height; }
     void Close() override { closed = true; }
+    bool CloseRequested() const override { return closeRequested; }
 
     // The events of the window, each run as the desktop runs it: a
     // conversion error stops the handler and is recorded as its error box.
@@ -60,6 +61,8 @@ class NullWindow final : public FormPeer {
     int left = storedWindow.left, top = storedWindow.top, width = storedWindow.width,
         height = storedWindow.height;
     bool closed = false;
+    // Set by a test: the player asked to close the window during a handler.
+    bool closeRequested = false;
     bool activated = false;
     // The rejected texts of every error box shown, in order.
     std::vector<std::string> errorBoxes;

@@ -4,19 +4,32 @@
 #include "game/state.h"
 #include "game/thanoi.h"
 
+namespace {
+
 // The disk-count spinners count from the count in play, not from the box, so
 // a digit typed there and not yet applied is replaced. The new count goes
 // into the box and the set-up takes it from there; when the set-up is
-// refused (the delay box holds no integer), the game keeps its count along
-// with everything else, and the box holds the new count as if it were typed.
+// refused (the delay box holds no integer), nothing changes: the game keeps
+// its count along with everything else, and the box its text.
+void setUpWithCount(Thanoi& form, int count) {
+    const std::string before = form.edtTower.Text();
+    form.edtTower.SetText(IntToText(count));
+    try {
+        form.FormCreate();
+    } catch (const ConversionError&) {
+        form.edtTower.SetText(before);
+        throw;
+    }
+}
+
+} // namespace
+
 void Thanoi::SpnBtnDanDownClick() {
-    edtTower.SetText(IntToText(game.dan > 1 ? game.dan - 1 : game.dan));
-    FormCreate();
+    setUpWithCount(*this, game.dan > 1 ? game.dan - 1 : game.dan);
 }
 
 void Thanoi::SpnBtnDanUpClick() {
-    edtTower.SetText(IntToText(game.dan < maxDisks ? game.dan + 1 : game.dan));
-    FormCreate();
+    setUpWithCount(*this, game.dan < maxDisks ? game.dan + 1 : game.dan);
 }
 
 // The delay spinners change only the solver's pace and its box; at a bound

@@ -1,13 +1,26 @@
-// Names and descriptions of the window's controls for screen readers: the
-// label the player sees, and what the control does.
+// The window and its controls as screen readers see them: the window a
+// frame, the panel a panel that holds the controls, and each control named
+// with the label the player sees and described with what it does.
 
+#include "shell/panel_frame.h"
 #include "shell/spin_button.h"
 #include "shell/window.h"
 
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+// A screen reader announces a program's window by its frame; a plain widget
+// would be a filler, and a frame widget (the panel) a window of its own.
+QAccessibleInterface* windowAndPanelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("Window"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("PanelFrame"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    return nullptr;
+}
 
 void describe(QWidget* w, const char* name, const char* description) {
     w->setAccessibleName(QString::fromUtf8(name));
@@ -23,6 +36,10 @@ void describeSpin(SpinButtonWidget* spin, const char* name, const char* descript
 
 } // namespace
 
+void Window::installAccessibleRoles() {
+    QAccessible::installFactory(windowAndPanelAccessible);
+}
+
 void Window::describeControls() {
     describe(this, "ハノイの塔",
              "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
@@ -30,6 +47,8 @@ void Window::describeControls() {
              "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
              "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。"
              "Esc: 持っている円盤を元の塔に戻す。"
+             "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。"
+             "Ctrl+Q: ゲームを終了する（終了）。"
              "盤面の説明に、各塔の円盤が下から順に書かれています");
     describe(edtNT, "現在時間", "現在の時刻");
     describe(edtPT, "経過時間", "最後のリセットからの経過時間");

@@ -2,10 +2,12 @@
 
 #include "core/platform.h"
 #include "game/thanoi.h"
+#include "shell/compositor_events.h"
 #include "shell/cursor_blink.h"
 #include "shell/desktop_sounds.h"
 #include "shell/fonts.h"
 #include "shell/pictures.h"
+#include "shell/screen_reader_status.h"
 #include "shell/time_of_day.h"
 #include "shell/window.h"
 
@@ -21,11 +23,17 @@ void SetUpApplication() {
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.Tavik");
     installFontSubstitutes();
+    WatchCompositorEvents();
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
 }
 
 int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) {
+    // The desktop's GTK theme, which gives the buttons the desktop's colours,
+    // loads GTK into the game, and GTK would put an empty application of its
+    // own on the accessibility bus beside the game's. Set before any thread
+    // starts and before anything loads GTK.
+    qputenv("NO_AT_BRIDGE", "1");
     // Reading the system's font configuration is the longest single step of
     // a start. It runs on a second core while the application connects to
     // the display, and is done before the first text is measured.
@@ -33,6 +41,7 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     QApplication app(argc, argv);
     fontConfiguration.join();
     SetUpApplication();
+    ScreenReaderStatus screenReaderStatus;
     CursorBlinkTimeout blinkTimeout;
     // The one main window, for as long as the event loop runs.
     Thanoi hanoi(Window::Make);

@@ -1,13 +1,56 @@
 #include "shell/error_box.h"
 
+#include "shell/modal_placement.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QShortcut>
+
+#include <vector>
 
 namespace {
 
 // Longer rejected texts are shown cut short, with an ellipsis: laying out a
 // pasted megabyte would freeze the game for seconds behind an endless box.
 constexpr qsizetype shownLength = 100;
+
+// The keys that close the box, as they close it while it has the keyboard.
+const Qt::Key closingKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+
+bool closesTheBox(const QKeyEvent* key) {
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    for (Qt::Key k : closingKeys)
+        if (key->key() == k)
+            return true;
+    return false;
+}
+
+// A click on the blocked main window gives it the keyboard on some desktops
+// (mutter, KWin on Wayland), and the toolkit drops every key sent to a
+// blocked window. The closing keys are therefore shortcuts of the box for the
+// whole application; this filter keeps a box of the blocked window (the
+// delay box takes Space for itself) from claiming them first.
+class BlockedWindowKeys : public QObject {
+  public:
+    explicit BlockedWindowKeys(QMessageBox& box) : box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride || !closesTheBox(static_cast<QKeyEvent*>(e)))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() == &box_)
+            return false;
+        e->ignore();
+        return true;
+    }
+
+  private:
+    QMessageBox& box_;
+};
 
 } // namespace
 
@@ -20,5 +63,27 @@ void ShowConversionError(QWidget* window, const std::string& rejected) {
                     window);
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(QApplication::font());
+    // The window's own keys do nothing while the box is open, and would make
+    // Escape ambiguous.
+    std::vector<QShortcut*> paused;
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+        if (shortcut->isEnabled()) {
+            shortcut->setEnabled(false);
+            paused.push_back(shortcut);
+        }
+    }
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    for (Qt::Key k : closingKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(k), &box);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, ok, &QAbstractButton::click);
+    }
+    BlockedWindowKeys blockedKeys(box);
+    qApp->installEventFilter(&blockedKeys);
+    box.show();
+    PlaceOverParent(&box);
     box.exec();
+    qApp->removeEventFilter(&blockedKeys);
+    for (QShortcut* shortcut : paused)
+        shortcut->setEnabled(true);
 }

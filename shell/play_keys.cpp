@@ -1,14 +1,17 @@
 // The keys that play: Ctrl+1, Ctrl+2 and Ctrl+3 (also with the keypad's
-// digits) act on tower 1, 2 or 3, and Escape puts a held disk back, wherever
+// digits) act on tower 1, 2 or 3, Escape puts a held disk back, Ctrl+N
+// starts a new game as リセット does and Ctrl+Q quits as 終了 does, wherever
 // the keyboard focus is in the window. They are window shortcuts, so they
 // reach no control: they type nothing into the boxes and move no focus. What
-// each key does is the press it stands for (game/key_play.cpp).
+// a tower key or Escape does is the press it stands for (game/key_play.cpp);
+// Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
 
 #include "shell/window.h"
 
 #include "game/key_play.h"
 #include "game/state.h"
 
+#include <QPushButton>
 #include <QShortcut>
 
 void Window::bindPlayKeys() {
@@ -28,4 +31,7 @@ void Window::bindPlayKeys() {
         if (const auto press = PutBackPress(game))
             pressField(*press);
     });
+    // The keys of every GNOME and KDE game for a new game and for quitting.
+    bind(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { BBReset->click(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit->click(); });
 }

@@ -39,8 +39,10 @@ class Window : public QWidget, public FormPeer {
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Close() override;
+    bool CloseRequested() const override { return closeRequested_; }
 
   protected:
+    void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -69,10 +71,12 @@ class Window : public QWidget, public FormPeer {
     QTimer* PTimer = nullptr;
     QLabel* Label1 = nullptr;
 
-
     void buildPanel();
     void bindControls();
     void wireEvents();
+    // Gives the window and the panel their roles for screen readers; before
+    // anything asks for them (shell/accessibility.cpp).
+    static void installAccessibleRoles();
     void describeControls();
     // Runs a handler; a conversion error stops it and shows the error box.
     // True when the handler ran to its end.
@@ -100,6 +104,10 @@ class Window : public QWidget, public FormPeer {
     PlayfieldView* playfield_ = nullptr;
     bool activated_ = false;
     bool damageQueued_ = false;
+    // True while a handler runs.
+    bool handling_ = false;
+    // A close asked for while a handler ran, carried out when it returns.
+    bool closeRequested_ = false;
 };
 
 // The desktop window of a form made by Window::Make.

@@ -10,6 +10,7 @@
 #include "shell/error_box.h"
 #include "shell/spin_button.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,13 +20,40 @@
 #include <cmath>
 
 bool Window::dispatch(const std::function<void()>& handler) {
+    bool ran = true;
+    std::string rejected;
+    const bool outer = handling_;
+    handling_ = true;
     try {
         handler();
-        return true;
     } catch (const ConversionError& error) {
-        ShowConversionError(this, error.text());
+        ran = false;
+        rejected = error.text();
+    }
+    handling_ = outer;
+    if (outer)
+        return ran;
+    // A close asked for during the handler ends the program as "終了" does.
+    if (closeRequested_) {
+        close();
         return false;
     }
+    if (!ran)
+        ShowConversionError(this, rejected);
+    return ran;
+}
+
+void Window::closeEvent(QCloseEvent* e) {
+    // On Wayland the toolkit reads the compositor's requests while a solve
+    // waits for its repaint, so a close can come in the middle of a handler;
+    // taking the window down then would pull it from under that repaint.
+    // The handler is told instead, and the window closes when it returns.
+    if (handling_) {
+        closeRequested_ = true;
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void Window::dispatchLayOut(const std::function<void()>& handler) {

@@ -110,6 +110,7 @@ QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
 } // namespace
 
 Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
+    installAccessibleRoles();
     setWindowTitle(QString::fromUtf8("ハノイの塔"));
     setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, true));

@@ -126,29 +126,34 @@ TEST_P(Spinners, Click) {
 
 INSTANTIATE_TEST_SUITE_P(PanelCommands, Spinners, testing::ValuesIn(spins));
 
-// A count click while the delay box holds no integer: the error box, and the
-// game goes on with its count; the box shows the new count, which the next
-// click counts from the game's count again and Reset applies once the delay
-// is mended.
+// A count click while the delay box holds no integer: the error box, and
+// nothing changes: the game goes on with its count and the count box keeps
+// its text, the applied count or a digit typed and not yet applied, which
+// Reset applies once the delay is mended.
 TEST(PanelCommands, RefusedCountClickKeepsGame) {
     NullGame g;
     g->MTimerTimer();
     g->edtDelay.SetText("fast");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        g.window().Dispatch([&] { g->SpnBtnDanUpClick(); });
-        EXPECT_EQ(g.window().errorBoxes.size(), attempt + 1u);
-        EXPECT_EQ(g.window().errorBoxes.back(), "fast");
-        EXPECT_EQ(game.dan, 7);
-        EXPECT_EQ(game.stackTop, 178);
-        EXPECT_EQ(game.diskUnit, 8);
-        EXPECT_EQ(game.counts[1], 7);
-        EXPECT_FALSE(game.redrawDue);
-        EXPECT_EQ(g->edtTower.Text(), "8");
+    const char* const boxTexts[] = {"7", "3"};
+    for (const char* boxText : boxTexts) {
+        g->edtTower.SetText(boxText);
+        for (auto click : {&Thanoi::SpnBtnDanUpClick, &Thanoi::SpnBtnDanDownClick}) {
+            const std::size_t boxes = g.window().errorBoxes.size();
+            g.window().Dispatch([&] { (g.win().*click)(); });
+            EXPECT_EQ(g.window().errorBoxes.size(), boxes + 1);
+            EXPECT_EQ(g.window().errorBoxes.back(), "fast");
+            EXPECT_EQ(game.dan, 7);
+            EXPECT_EQ(game.stackTop, 178);
+            EXPECT_EQ(game.diskUnit, 8);
+            EXPECT_EQ(game.counts[1], 7);
+            EXPECT_FALSE(game.redrawDue);
+            EXPECT_EQ(g->edtTower.Text(), boxText);
+        }
     }
     g->edtDelay.SetText("800");
     g.window().Dispatch([&] { g->BBResetClick(); });
-    EXPECT_EQ(game.dan, 8);
-    EXPECT_EQ(game.stackTop, 162);
+    EXPECT_EQ(game.dan, 3);
+    EXPECT_EQ(game.stackTop, 242);
 }
 
 // Reset after some play: a typed count applied, the window back in place,

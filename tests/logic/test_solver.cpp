@@ -251,4 +251,56 @@ TEST(Solver, KeepsTheSky) {
     }
 }
 
+// A recorder of the solve's moves that, at its chosen move, has the player
+// ask to close the window, as a desktop passes the request on during a
+// repaint of the solve.
+class CloseAtMove : public MoveRecorder {
+  public:
+    CloseAtMove(NullWindow& window, std::size_t move) : window_(window), move_(move) {}
+    void Play(unsigned kind) override {
+        MoveRecorder::Play(kind);
+        if (positions.size() == move_)
+            window_.closeRequested = true;
+    }
+
+  private:
+    NullWindow& window_;
+    std::size_t move_;
+};
+
+struct CloseCase {
+    const char* name;
+    int dan;
+    std::size_t closeAt;
+};
+
+// A close asked for during a solve stops it before its next move: the moves
+// made so far are legal and stay, nothing is due to be redrawn, and the
+// window closes once the solve has returned. Asked for at the last move, the
+// solve is whole.
+TEST(Solver, CloseDuringSolveStopsIt) {
+    const CloseCase cases[] = {
+        {"13 disks, at the first move", 13, 1},
+        {"13 disks, halfway", 13, 4096},
+        {"3 disks, at the last move", 3, 7},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NullGame g(false);
+        g.startGame(std::to_string(c.dan), "0");
+        CloseAtMove recorder(g.window(), c.closeAt);
+        BeepSink* const previous = SetBeepSink(&recorder);
+
+        solve(g);
+
+        SetBeepSink(previous);
+        EXPECT_EQ(recorder.positions.size(), c.closeAt);
+        EXPECT_EQ(recorder.fault, "");
+        EXPECT_EQ(towerFault(), "");
+        EXPECT_EQ(game.counts[1] + game.counts[2] + game.counts[3], c.dan);
+        EXPECT_FALSE(game.redrawDue);
+        EXPECT_TRUE(g.window().closed);
+    }
+}
+
 } // namespace

@@ -1,7 +1,8 @@
-// Quitting: "終了", or closing the window from its frame, ends the program
-// by itself with exit code 0. Each case runs this executable again as the
-// program, in a child process, and watches it end. --help and --version end
-// the game's own executable with code 0 too, before it needs a display.
+// Quitting: "終了", Ctrl+Q in either box, or closing the window from its
+// frame, ends the program by itself with exit code 0. Each case runs this
+// executable again as the program, in a child process, and watches it end.
+// --help and --version end the game's own executable with code 0 too, before
+// it needs a display.
 
 #include "core/platform.h"
 #include "game/thanoi.h"
@@ -10,6 +11,7 @@
 #include "shell/window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -37,10 +39,15 @@ int runAsProgram(int argc, char** argv, const QByteArray& how) {
             // being opened, must not hold up the end.
             if (how == "button after a beep")
                 MessageBeep(MB_ICONEXCLAMATION);
-            if (how.startsWith("button"))
+            if (how.startsWith("button")) {
                 QTest::mouseClick(window.findChild<QPushButton*>("btnExit"), Qt::LeftButton);
-            else
+            } else if (how.startsWith("ctrl+q")) {
+                if (how.endsWith("disk-count box"))
+                    window.findChild<QLineEdit*>("edtTower")->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+            } else {
                 window.close();
+            }
             // Still open: end at once with a code of its own rather than hang.
             if (window.isVisible())
                 QApplication::exit(3);
@@ -65,6 +72,8 @@ void ExitTest::endsWithCodeZero_data() {
     QTest::newRow("the quit button") << "button";
     QTest::newRow("the quit button after a beep") << "button after a beep";
     QTest::newRow("closed from the frame") << "frame";
+    QTest::newRow("Ctrl+Q in the delay box") << "ctrl+q";
+    QTest::newRow("Ctrl+Q in the disk-count box") << "ctrl+q in the disk-count box";
 }
 
 void ExitTest::endsWithCodeZero() {

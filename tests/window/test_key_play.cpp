@@ -1,7 +1,8 @@
 // Play from the keyboard and the playfield as screen readers read it: the
 // keys through real key events wherever the focus is, the sounds, towers and
 // picture they give, the playfield's description after each change, one
-// change for a whole solve, and keys pressed during a solve handled after it.
+// change for a whole solve, keys pressed during a solve handled after it, and
+// Ctrl+N and Ctrl+Q running リセット and 終了.
 
 #include "checks/beep_names.h"
 #include "checks/tower_check.h"
@@ -91,6 +92,7 @@ void startGameByReset(GameFixture& f, const QString& count, const QString& delay
 
 const QString start7 =
     "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 7";
+const QString start3 = "塔1: 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 3";
 const QString oneOnThree = "塔1: 7 6 5 4 3 2、塔2: なし、塔3: 1、持っている円盤: なし、円盤の数: 7";
 
 // One row of the key table.
@@ -121,6 +123,10 @@ class KeyPlayTest : public QObject {
     void playfieldTold_data();
     void playfieldTold();
     void playfieldObject();
+    void commandKeys_data();
+    void commandKeys();
+    void commandKeysWaitForTheSolve_data();
+    void commandKeysWaitForTheSolve();
 };
 
 void KeyPlayTest::keys_data() {
@@ -262,7 +268,6 @@ void KeyPlayTest::playfieldTold_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("told");
     QTest::addColumn<QString>("text");
-    const QString start3 = "塔1: 3 2 1、塔2: なし、塔3: なし、持っている円盤: なし、円盤の数: 3";
     const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
     QTest::newRow("Reset with a new count") << "7"
                                             << "800"
@@ -371,6 +376,104 @@ void KeyPlayTest::playfieldObject() {
         QAccessible::queryAccessibleInterface(&f.ui())->text(QAccessible::Description);
     for (const char* key : {"Ctrl+1: 塔1", "Ctrl+2: 塔2", "Ctrl+3: 塔3", "Esc: "})
         QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+}
+
+void KeyPlayTest::commandKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    for (const char* focus : {"edtDelay", "edtTower", "edtPT", "edtNT", "btnAuto"}) {
+        QTest::newRow(qPrintable(QString("Ctrl+N, focus on %1").arg(focus)))
+            << focus << int(Qt::Key_N);
+        QTest::newRow(qPrintable(QString("Ctrl+Q, focus on %1").arg(focus)))
+            << focus << int(Qt::Key_Q);
+    }
+}
+
+// After a move and a count typed into 段, Ctrl+N runs リセット: the start
+// position with the typed count, told once, the box keeping the count;
+// Ctrl+Q runs 終了, which closes the window. Wherever the focus is, neither
+// types into a box or moves the focus.
+void KeyPlayTest::commandKeys() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    GameFixture f;
+    startGameByReset(f, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
+    QLineEdit* tower = f.control<QLineEdit>("edtTower");
+    tower->setFocus();
+    tower->selectAll();
+    QTest::keyClicks(tower, "3");
+    QCOMPARE(tower->text(), QString("3"));
+    QWidget* focused = f.ui().findChild<QWidget*>(focus);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const QStringList boxes = boxTexts(f.ui());
+    f.beeps.kinds.clear();
+    QSignalSpy resets(f.control<QPushButton>("BBReset"), &QPushButton::clicked);
+    QSignalSpy exits(f.control<QPushButton>("btnExit"), &QPushButton::clicked);
+    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    const QList<int> before{game.counts[1], game.counts[2], game.counts[3]};
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(boxTexts(f.ui()), boxes);
+    if (key == Qt::Key_N) {
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(exits.count(), 0);
+        QVERIFY(f.ui().isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        f->MTimerTimer();
+        const QString fault = f.playFault("", 0, {3, 0, 0});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(tellings.count(), 1);
+        QCOMPARE(playfieldText(f.ui()), start3);
+    } else {
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(!f.ui().isVisible());
+        QCOMPARE(tellings.count(), 0);
+        QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), before);
+    }
+}
+
+void KeyPlayTest::commandKeysWaitForTheSolve_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N);
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+}
+
+// Ctrl+N or Ctrl+Q pressed while the solver runs waits in the event queue,
+// as a click does: the solve ends with every disk on tower 3, and only then
+// does the game start again or the window close.
+void KeyPlayTest::commandKeysWaitForTheSolve() {
+    QFETCH(int, key);
+    GameFixture f;
+    startGameByReset(f, "3", "0");
+    QWidget* delay = f.control<QLineEdit>("edtDelay");
+    delay->setFocus();
+    const auto ctrl = Qt::ControlModifier;
+    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyPress, key, ctrl));
+    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyRelease, key, ctrl));
+
+    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
+
+    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
+    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), (QList<int>{0, 0, 3}));
+    QVERIFY(f.ui().isVisible());
+
+    QCoreApplication::sendPostedEvents();
+
+    const QList<int> towers{game.counts[1], game.counts[2], game.counts[3]};
+    if (key == Qt::Key_N) {
+        QCOMPARE(towers, (QList<int>{3, 0, 0}));
+        QVERIFY(f.ui().isVisible());
+        QCOMPARE(playfieldText(f.ui()), start3);
+    } else {
+        QCOMPARE(towers, (QList<int>{0, 0, 3}));
+        QVERIFY(!f.ui().isVisible());
+    }
+    QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));
 }
 
 TAVIK_TEST_MAIN(KeyPlayTest)

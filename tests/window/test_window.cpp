@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "shell/pictures.h"
+#include "shell/playfield_view.h"
 #include "shell/spin_button.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
@@ -74,6 +75,8 @@ class WindowTest : public QObject {
     void longRejectedTextIsCut();
     void screenReaderNames_data();
     void screenReaderNames();
+    void windowAndPanelRoles_data();
+    void windowAndPanelRoles();
     void clockBoxFitsTheTime_data();
     void clockBoxFitsTheTime();
 };
@@ -464,6 +467,82 @@ void WindowTest::screenReaderNames() {
         halves << halfName;
     }
     QCOMPARE_NE(halves[0], halves[1]);
+}
+
+namespace {
+
+// The panel's controls by their field names.
+const char* const panelControls[] = {
+    "edtPT",    "edtNT",   "lblKeika", "lblGenzai", "btnAuto",
+    "btnExit",  "BBReset", "LblSpeed", "LblReset",  "edtDelay",
+    "edtTower", "lblDan",  "Label1",   "SpnBtnDan", "SpnBtnDelay",
+};
+
+// What an accessible object is in the window: "window", "盤面" for the
+// playfield, or a field name.
+QString partName(Window& w, QObject* object) {
+    if (object == &w)
+        return "window";
+    if (object == w.findChild<PlayfieldView*>())
+        return "盤面";
+    if (object == controlOf<PanelFrame>(w, "pnlMain"))
+        return "pnlMain";
+    for (const char* field : panelControls)
+        if (object == w.findChild<QWidget*>(field))
+            return field;
+    return QString("(%1)").arg(object ? object->metaObject()->className() : "none");
+}
+
+} // namespace
+
+void WindowTest::windowAndPanelRoles_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("children");
+    QStringList controls;
+    for (const char* field : panelControls)
+        controls << field;
+    QTest::newRow("the window: a frame") << "window" << int(QAccessible::Window) << "ハノイの塔"
+                                         << "application" << QStringList{"盤面", "pnlMain"};
+    QTest::newRow("the panel: a panel of the controls") << "pnlMain" << int(QAccessible::Pane) << ""
+                                                        << "window" << controls;
+}
+
+// A screen reader announces the game by its window's frame, and finds the
+// controls in a panel inside it, not in a second, nameless window; the
+// window's description lists every key.
+void WindowTest::windowAndPanelRoles() {
+    QFETCH(QString, part);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QStringList, children);
+    GameFixture f;
+    Window& w = f.ui();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+        part == "window" ? static_cast<QWidget*>(&w) : controlOf<PanelFrame>(w, "pnlMain"));
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QAccessibleInterface* up = iface->parent();
+    QVERIFY(up);
+    QCOMPARE(up->role() == QAccessible::Application ? QString("application")
+                                                    : partName(w, up->object()),
+             parent);
+    QStringList found;
+    for (int i = 0; i < iface->childCount(); ++i)
+        found << partName(w, iface->child(i)->object());
+    found.sort();
+    children.sort();
+    QCOMPARE(found, children);
+    if (part == "window") {
+        const QString help = iface->text(QAccessible::Description);
+        for (const char* key :
+             {"Ctrl+1: ", "Ctrl+2: ", "Ctrl+3: ", "Esc: ", "Ctrl+N: ", "Ctrl+Q: "})
+            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+    }
 }
 
 // A pasted megabyte that is not an integer is reported at once, its first

@@ -1,0 +1,125 @@
+#!/bin/sh
+# The game as a screen reader finds it on a GNOME desktop, where Qt loads
+# the GTK platform theme and with it GTK: on a private X display and session
+# bus with the desktop's accessibility bus, the whole bus must hold one
+# application, tavik, whose tree (tree.txt) starts with a frame named
+# ハノイの塔. So it must be when the screen reader is on at the start, and
+# within a few seconds of its being turned on while the game runs, when the
+# game is not on the bus before. The screen reader's press of 終了 ends the
+# game with code 0 and nothing on stderr.
+# Usage: atspi_check.sh GAME
+set -eu
+game=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+fail() { echo "accessibility check: $*" >&2; exit 1; }
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb dbus-daemon gdbus /usr/bin/python3 "$launcher"; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
+    fail "qt6-gtk-platformtheme is not installed"
+
+# A private runtime folder holds the display's number, the session bus and
+# the logs; everything started here ends with the check.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=""
+game_pid=""
+stop() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$runtime"
+}
+trap stop EXIT
+trap 'exit 1' HUP INT TERM
+cd "$runtime"
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
+unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb
+
+# Waits for a condition, up to a number of tenths of a second.
+within() {
+    tenths=$1
+    shift
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        [ $tries -le "$tenths" ] || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display >xvfb.log 2>&1 &
+pids="$pids $!"
+within 100 test -s display || { cat xvfb.log >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(cat display)"
+dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >dbus.log 2>&1 &
+pids="$pids $!"
+within 100 test -S bus || { cat dbus.log >&2; fail "the session bus did not start"; }
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+# The accessibility bus, as the desktop starts it, with the display known so
+# that its registry can start.
+"$launcher" --launch-immediately >launcher.log 2>&1 &
+pids="$pids $!"
+launched() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
+}
+within 100 launched || { cat launcher.log >&2; fail "the accessibility bus did not start"; }
+
+# What a screen reader's start and end do to the bus's status.
+screen_reader() {
+    for property in IsEnabled ScreenReaderEnabled; do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" "<$1>" \
+            >/dev/null
+    done
+}
+look() { /usr/bin/python3 "$here/atspi_look.py" tree >tree.now 2>look.err; }
+shows_game() { look && grep -q "^  frame 'ハノイの塔'$" tree.now; }
+has_window() { xdotool search --onlyvisible --classname tavik >/dev/null 2>&1; }
+
+start_game() {
+    "$game" >game.out 2>game.err &
+    game_pid=$!
+}
+check_tree() {
+    # GTK in the game, as on a GNOME desktop; without it the count proves
+    # nothing.
+    grep -q 'libgtk-3' "/proc/$game_pid/maps" ||
+        fail "the GTK platform theme was not loaded into the game"
+    diff -u "$here/tree.txt" tree.now >tree.diff ||
+        { cat tree.diff >&2; fail "$1: the bus does not hold the game's tree alone"; }
+}
+end_game() {
+    /usr/bin/python3 "$here/atspi_look.py" press 終了 || fail "$1: 終了 could not be pressed"
+    within 100 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "$1: the game did not end after 終了"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "$1: the game ended with code $status"
+    [ ! -s game.err ] || { cat game.err >&2; fail "$1: the game wrote to stderr"; }
+}
+
+# A screen reader that is on when the game starts.
+screen_reader true
+start_game
+within 100 shows_game || { cat tree.now look.err game.err >&2; fail "no frame of the game on the bus"; }
+check_tree "on at the start"
+end_game "on at the start"
+
+# A screen reader turned on while the game runs.
+screen_reader false
+start_game
+within 100 has_window || { cat game.err >&2; fail "the game's window did not show"; }
+look
+! grep -q "'tavik'" tree.now || fail "the game is on the bus while no screen reader is on"
+screen_reader true
+started=$(date +%s%N)
+within 50 shows_game || { cat tree.now look.err game.err >&2; fail "the game did not appear within 5 s of the screen reader"; }
+found=$((($(date +%s%N) - started) / 1000000))
+check_tree "turned on later"
+end_game "turned on later"
+echo "accessibility check: one application, tavik, with its frame; a screen reader turned on later found it in ${found} ms; 終了 ended it with code 0"

@@ -1,0 +1,90 @@
+#!/bin/sh
+# Plays the game natively on Wayland, in a headless weston of its own, with
+# the test hand's pointer and keyboard: a pick and a place show in the
+# compositor's screenshot; the error box is a window of the main window's
+# own, and Enter closes it even after a click on the main window; and a
+# close from the compositor in the middle of a long solve ends the game at
+# once with code 0.
+# Usage: play_check.sh GAME TEST_HAND_MODULE
+set -eu
+check="play check"
+game=$(realpath "$1")
+module=$(realpath "$2")
+. "$(dirname "$(realpath "$0")")/compositor.sh"
+
+# Evdev key codes and pointer buttons.
+key_enter=28
+key_backspace=14
+key_end=107
+key_x=45
+key_0=11
+key_2=3
+left_button=272
+right_button=273
+navy_pixel='srgb(0,0,128)'
+silver='srgb(192,192,192)'
+red='srgb(255,0,0)'
+
+# Replaces the delay box's text with the keys given.
+type_delay() {
+    click 348 380
+    hand key $key_end >/dev/null
+    for _ in 1 2 3 4 5 6; do hand key $key_backspace >/dev/null; done
+    for k in "$@"; do hand key "$k" >/dev/null; done
+}
+
+start_weston
+start_game
+wait_for_picture
+
+# A left click on tower 1's top disk picks it (red); a right click on
+# column 3 puts it down there (silver on the base line).
+click 85 186 $left_button
+wait_for_pixel 85 186 "$red" "the picked disk"
+click 425 200 $right_button
+wait_for_pixel 425 282 "$silver" "the placed disk"
+[ "$(pixel 85 186)" = "$navy_pixel" ] || fail "tower 1 still shows its top disk after the place"
+
+# Auto with "x" in the delay box brings the error box: a window whose parent
+# is the main window. A click on the main window takes the keyboard there, as
+# mutter and KWin do (weston itself keeps it with the box); Enter still
+# closes the box.
+# Waits, up to 10 s, until the error box is open ($1 yes) or closed ($1 no).
+wait_for_box() {
+    tries=0
+    while :; do
+        shown=no
+        hand windows | grep -q '^tavik	' && shown=yes
+        [ "$shown" != "$1" ] || return 0
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "$2"
+        sleep 0.1
+    done
+}
+type_delay $key_x
+click 454 345
+wait_for_box yes "no error box within 10 s of Auto with 'x' in the delay box"
+box=$(hand windows | grep '^tavik	')
+main=$(hand windows | grep '^ハノイの塔	')
+echo "$check: error box $(echo "$box" | cut -f3), main window $(echo "$main" | cut -f3)"
+[ "$(echo "$box" | cut -f2)" = "ハノイの塔" ] || fail "the error box's parent is '$(echo "$box" | cut -f2)', not the main window"
+click 255 100 $left_button
+hand focus ハノイの塔 >/dev/null
+hand windows | grep -q '^ハノイの塔	.*	focused$' || fail "the main window did not get the keyboard"
+hand key $key_enter >/dev/null
+wait_for_box no "Enter after a click on the main window did not close the error box"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the error box"
+
+# 13 disks and a long delay; Enter in the delay box starts the solve, and
+# the compositor closes the window once the first move has shown.
+type_delay $key_2 $key_0 $key_0 $key_0 $key_0
+for _ in 1 2 3 4 5 6; do click 282 384 $left_button; done
+wait_for_pixel 85 90 "$silver" "the top disk of 13"
+hand key $key_enter >/dev/null
+wait_for_pixel 425 282 "$silver" "the first move of the solve"
+hand close >/dev/null
+closed=$(date +%s.%N)
+wait_for_end 100
+ended=$(date +%s.%N)
+[ "$status" -eq 0 ] || fail "closed during a solve, the game ended with code $status"
+echo "$check: closed during a solve, ended with code 0 after $(awk "BEGIN { printf \"%.2f\", $ended - $closed }") s"
