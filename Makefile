@@ -10,6 +10,8 @@ JOBS        := $(shell nproc)
 # Whole-program figures: runs of each program, and seconds of idle running.
 BENCH_RUNS   ?= 5
 IDLE_SECONDS ?= 60
+# The window managers whose sessions the whole program runs in: GNOME's, KDE's.
+BENCH_WMS    ?= mutter kwin_x11
 # Seconds each fuzzer runs: a minute for `make fuzz`, a few for `make test`.
 FUZZ_SECONDS ?= 60
 
@@ -72,7 +74,8 @@ bench: test-deps
 	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    xvfb-run -a -s '-screen 0 1024x768x24' "$$b" || exit 1; done
 	sh bench/sound_solve.sh $(RELEASE_DIR)
-	sh bench/whole_program.sh $(RELEASE_DIR) $(BENCH_RUNS) $(IDLE_SECONDS)
+	@for wm in $(BENCH_WMS); do \
+	    sh bench/whole_program.sh $(RELEASE_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done
 
 clean:
 	rm -rf build

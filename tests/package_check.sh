@@ -86,7 +86,8 @@ echo "$symbols" | grep -q ' __[a-z]*_chk@' || fail "the game has no fortified fu
 file "$game" | grep -q ', stripped' || fail "the packaged game is not stripped"
 build_id=$(readelf -nW "$game" | sed -n 's/.*Build ID: *//p')
 [ -n "$build_id" ] || fail "the game has no build id"
-dpkg-deb --contents "$dbgsym" |
+debug_contents=$(dpkg-deb --contents "$dbgsym")
+echo "$debug_contents" |
     grep -q " \./usr/lib/debug/\.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-)\.debug\$" ||
     fail "$(basename "$dbgsym") holds no debug symbols for build id $build_id"
 
