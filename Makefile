@@ -1,7 +1,8 @@
 # tavik: the two everyday commands are `make run` and `make test`.
-# Each installs the missing Debian packages first (packages.txt). The builds
-# themselves are CMake's presets (CMakePresets.json); this file only calls
-# them.
+# Each installs the missing Debian packages first (packages.txt): `make run`
+# what building and running the game needs, the others the test tools too.
+# The builds themselves are CMake's presets (CMakePresets.json) and the Debian
+# package is debhelper's (debian/); this file only calls them.
 
 RELEASE_DIR := build/release
 BENCH_DIR   := build/bench
@@ -10,30 +11,31 @@ JOBS        := $(shell nproc)
 # Whole-program figures: runs of each program, and seconds of idle running.
 BENCH_RUNS   ?= 5
 IDLE_SECONDS ?= 60
+# The window managers whose sessions the whole program runs in: GNOME's, KDE's.
+BENCH_WMS    ?= mutter kwin_x11
 # Seconds each fuzzer runs: a minute for `make fuzz`, a few for `make test`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test tsan bench fuzz package screenshot icon-sheet clean
+.PHONY: all deps test-deps build run test tsan bench fuzz package screenshot icon-sheet clean
 
 all: build
 
 deps:
-	@sh scripts/install-deps.sh
+	@sh scripts/install-deps.sh run
+
+test-deps:
+	@sh scripts/install-deps.sh test
 
 build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
 run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	    echo "tavik needs a display; without one, try: xvfb-run -s '-screen 0 1024x768x24' make run"; \
-	    exit 1; \
-	fi
 	./$(RELEASE_DIR)/tavik
 
 # The install, package and Wayland checks of the test tree inspect the
 # release tree, as it is packaged.
-test: deps
+test: test-deps
 	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik tavik_data
 	cmake --preset test
@@ -41,39 +43,40 @@ test: deps
 	ctest --preset test -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
-tsan: deps
+tsan: test-deps
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan
 
 # A crash or a broken rule fails the run and leaves the input that did it
 # in $(FUZZ_DIR).
-fuzz: deps
+fuzz: test-deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	@sh tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-package: build
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	cd $(RELEASE_DIR) && cpack -G DEB
-	@ls $(RELEASE_DIR)/tavik_*.deb
+# Built by dpkg-buildpackage from a copy of the tree, so the tree stays as it
+# is; the packages land in build/.
+package: test-deps
+	sh scripts/build_package.sh build
 
-icon-sheet: deps
+icon-sheet: test-deps
 	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik_data
 	sh scripts/icon_sheet.sh $(RELEASE_DIR) docs/icons.png
 
-screenshot: build
+screenshot: test-deps build
 	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
 
-bench: deps
+bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@# On a virtual display, so that the shown solve is timed with real flushes.
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    xvfb-run -a -s '-screen 0 1024x768x24' "$$b" || exit 1; done
 	sh bench/sound_solve.sh $(BENCH_DIR)
-	sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS)
+	@for wm in $(BENCH_WMS); do \
+	    sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done
 
 clean:
 	rm -rf build

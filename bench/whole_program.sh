@@ -6,21 +6,47 @@
 # while idle, and the wakeups of an idle second. Medians over several runs;
 # prints each program's figures, the ratios to both floors, and the goals,
 # which are set against the panel floor.
-# Usage: whole_program.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
-# Runs itself under xvfb-run when there is no display.
+# The programs run as a player runs them, in a desktop session of the
+# script's own: a virtual display, a session bus and a window manager, GNOME's
+# (mutter) or KDE's (kwin_x11).
+# Usage: whole_program.sh BUILD_DIR [RUNS] [IDLE_SECONDS] [mutter|kwin_x11]
 set -eu
 build=$(cd "$1" && pwd)
 runs=${2:-5}
 idle=${3:-60}
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s '-screen 0 1024x768x24' sh "$0" "$build" "$runs" "$idle"
+wm=${4:-mutter}
+case $wm in
+    mutter) wm_command="mutter --x11 --replace" ;;
+    kwin_x11) wm_command="kwin_x11 --replace" ;;
+    *) echo "whole_program.sh: no window manager $wm (mutter or kwin_x11)" >&2; exit 2 ;;
+esac
+if [ -z "${TAVIK_BENCH_SESSION_BUS:-}" ]; then
+    exec env TAVIK_BENCH_SESSION_BUS=1 dbus-run-session -- sh "$0" "$build" "$runs" "$idle" "$wm"
 fi
 tavik=$build/tavik
 floor=$build/bench/floor_window
 probe=$build/bench/libpaint_probe.so
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+session_pids=""
+trap 'kill $session_pids 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work"
+
+# The virtual display, on the first free display number, and the window
+# manager, ready once it has marked the root window as managed.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+session_pids=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "whole_program.sh: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+$wm_command >"$work/wm.log" 2>&1 &
+session_pids="$! $session_pids"
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+    { cat "$work/wm.log" >&2; echo "whole_program.sh: $wm did not start" >&2; exit 1; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -144,7 +170,7 @@ row() {
               $1, $2, $3, ratio($2, $3), $4, r, goal, met }'
 }
 idle_kept=$(cat "$work/ns.tavik" 2>/dev/null | wc -l)
-echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_kept of $idle_runs idle runs of $idle s), under Xvfb:"
+echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_kept of $idle_runs idle runs of $idle s), under Xvfb with $wm and a session bus:"
 printf '| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n' \
     figure tavik "bare" "ratio" "panel" "ratio" "goal" ""
 printf '|%s|-----------|-----------|-------|-----------|-------|---------|--------|\n' \

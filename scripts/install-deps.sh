@@ -1,10 +1,20 @@
 #!/bin/sh
-# Installs the Debian packages of packages.txt that are not installed yet.
+# Installs the Debian packages of packages.txt that are not installed yet:
+# those of its [run] list for `run`, those of both lists for `test`.
 # As root it runs apt-get itself, with sudo when that works without a
 # password; otherwise it prints the exact command to run and fails.
+# Usage: install-deps.sh run|test
 set -eu
 here=$(dirname "$0")
-list=$(grep -v '^#' "$here/../packages.txt" | grep -v '^[[:space:]]*$')
+case "${1:-}" in
+    run) lists="run" ;;
+    test) lists="run test" ;;
+    *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
+esac
+list=$(awk -v lists=" $lists " '
+    /^[[:space:]]*(#|$)/ { next }
+    /^\[.*\]$/ { wanted = index(lists, " " substr($0, 2, length($0) - 2) " ") > 0; next }
+    wanted { print $1 }' "$here/../packages.txt")
 missing=""
 for pkg in $list; do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -5,6 +5,7 @@
 #include "shell/compositor_events.h"
 #include "shell/cursor_blink.h"
 #include "shell/desktop_sounds.h"
+#include "shell/display_guard.h"
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/screen_reader_status.h"
@@ -38,7 +39,10 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     // a start. It runs on a second core while the application connects to
     // the display, and is done before the first text is measured.
     std::thread fontConfiguration([] { FcInit(); });
+    // Without a display to connect to, one line and exit code 1.
+    DisplayGuard displayGuard;
     QApplication app(argc, argv);
+    displayGuard.connected();
     fontConfiguration.join();
     SetUpApplication();
     ScreenReaderStatus screenReaderStatus;

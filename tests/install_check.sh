@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs a build into a temporary prefix and checks what lands there: the
-# game, its menu entry, AppStream file, icons, manual page and documents,
-# each validated as the desktop and Debian tools validate them.
+# game, its menu entry, AppStream file, icons and manual page, each validated
+# as the desktop and Debian tools validate them. The Debian package adds its
+# copyright and changelog (tests/package_check.sh).
 # Usage: install_check.sh BUILD_DIR ICON_SIZE...
 set -eu
 build=$1
@@ -14,7 +15,7 @@ fail() { echo "install check: $*" >&2; exit 1; }
 game="$prefix/games/tavik"
 [ -x "$game" ] || fail "no executable games/tavik"
 [ ! -e "$prefix/bin/tavik" ] || fail "the game is also in bin/"
-[ "$("$game" --version)" = "tavik $(sed -n 's/^tavik (\(.*\)).*/\1/p;q' "$(dirname "$0")/../package/changelog")" ] ||
+[ "$("$game" --version)" = "tavik $(sed -n 's/^tavik (\(.*\)).*/\1/p;q' "$(dirname "$0")/../debian/changelog")" ] ||
     fail "--version does not give the changelog's version"
 
 desktop="$prefix/share/applications/org.tavik.Tavik.desktop"
@@ -49,8 +50,8 @@ for size in "$@"; do
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon is not $size x $size"
 done
 
-page="$prefix/share/man/man6/tavik.6.gz"
-[ -f "$page" ] || fail "no manual page man6/tavik.6.gz"
+page="$prefix/share/man/man6/tavik.6"
+[ -f "$page" ] || fail "no manual page man6/tavik.6"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "$warnings" >&2; fail "manual page: groff warns"; }
 rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man -l "$page")
@@ -58,9 +59,4 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS'; do
     echo "$rendered" | grep -qx "$section" || fail "manual page: no $section section"
 done
 
-docs="$prefix/share/doc/tavik"
-grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
-    "$docs/copyright" || fail "copyright: not in the machine-readable format"
-grep -qx 'License: MIT' "$docs/copyright" || fail "copyright: licence"
-zcat "$docs/changelog.gz" | head -n1 | grep -q '^tavik (' || fail "no changelog.gz"
 echo "install check: all files in place and valid"

@@ -1,15 +1,25 @@
 #!/bin/sh
-# Builds the Debian package of a build and inspects it: its control fields,
-# the files it would install, and what lintian says of it.
+# Builds the Debian package with dpkg-buildpackage, as `make package` does,
+# and inspects it: its control fields, the files it holds against what the
+# build tree installs, the hardening of the game, its debug-symbols package,
+# and what lintian says of the .changes.
 # Usage: package_check.sh BUILD_DIR ICON_SIZE...
 set -eu
 build=$1
 shift
+top=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }
-(cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$out"/tavik_*.deb)
+sh "$top/scripts/build_package.sh" "$out" >/dev/null || fail "dpkg-buildpackage failed"
+version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+deb=$out/tavik_${version}_$arch.deb
+dbgsym=$out/tavik-dbgsym_${version}_$arch.deb
+changes=$out/tavik_${version}_$arch.changes
+for file in "$deb" "$dbgsym" "$changes"; do
+    [ -f "$file" ] || fail "dpkg-buildpackage left no $(basename "$file")"
+done
 info=$(dpkg-deb --info "$deb")
 contents=$(dpkg-deb --contents "$deb")
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -41,13 +51,49 @@ for path in $paths; do
 done
 echo "$contents" | grep -q ' \./usr/bin/' && fail "package installs into /usr/bin"
 
-# The menu entry starts the packaged game.
+# The package holds what the build tree installs, manual pages compressed,
+# and Debian's copyright and changelog beside it: no file more, none less.
+DESTDIR="$out/installed" cmake --install "$build" >/dev/null
+(cd "$out/installed" && find . ! -type d) |
+    sed 's|^\(\./usr/share/man/.*\)$|\1.gz|' |
+    { cat; echo ./usr/share/doc/tavik/copyright; echo ./usr/share/doc/tavik/changelog.gz; } |
+    sort >"$out/installed.list"
+echo "$contents" | grep -v '^d' | awk '{ print $6 }' | sort >"$out/package.list"
+diff -u "$out/installed.list" "$out/package.list" >&2 ||
+    fail "the package's files differ from the installed tree's (- installed only, + package only)"
+
 dpkg-deb --extract "$deb" "$out/root"
+# The menu entry starts the packaged game.
 exec_path=$(sed -n 's/^Exec=//p' "$out/root/usr/share/applications/org.tavik.Tavik.desktop")
 [ -x "$out/root$exec_path" ] || fail "menu entry Exec=$exec_path is not the packaged game"
 
-# Every error and warning fails; informational tags are shown.
-report=$(lintian --allow-root --fail-on error,warning --display-info "$deb" 2>&1) ||
-    { echo "$report" >&2; fail "lintian rejects $(basename "$deb")"; }
-[ -z "$report" ] || echo "$report"
-echo "package check: $(basename "$deb") holds the game and its files, and lintian accepts it"
+docs="$out/root/usr/share/doc/tavik"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$docs/copyright" || fail "copyright: not in the machine-readable format"
+grep -qx 'License: MIT' "$docs/copyright" || fail "copyright: licence"
+zcat "$docs/changelog.gz" | head -n1 | grep -q "^tavik ($version)" || fail "no changelog.gz of $version"
+
+# Every hardening feature: a position-independent executable, its relocations
+# read-only and bound at start, the stack protector and fortified functions.
+game="$out/root/usr/games/tavik"
+readelf -dW "$game" | grep -q 'FLAGS_1.*\bNOW\b.*\bPIE\b' || fail "the game is not a PIE bound at start"
+readelf -lW "$game" | grep -q GNU_RELRO || fail "the game has no read-only relocations"
+symbols=$(nm -D --undefined-only "$game")
+echo "$symbols" | grep -q ' __stack_chk_fail@' || fail "the game has no stack protector"
+echo "$symbols" | grep -q ' __[a-z]*_chk@' || fail "the game has no fortified functions"
+# The game is stripped; its symbols are in the debug-symbols package, under
+# its build id.
+file "$game" | grep -q ', stripped' || fail "the packaged game is not stripped"
+build_id=$(readelf -nW "$game" | sed -n 's/.*Build ID: *//p')
+[ -n "$build_id" ] || fail "the game has no build id"
+debug_contents=$(dpkg-deb --contents "$dbgsym")
+echo "$debug_contents" |
+    grep -q " \./usr/lib/debug/\.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-)\.debug\$" ||
+    fail "$(basename "$dbgsym") holds no debug symbols for build id $build_id"
+
+# No tag of any level: an error or warning is fixed; an informational or
+# pedantic tag is fixed, or overridden in debian/ with the reason.
+report=$(lintian --allow-root --pedantic --display-info --fail-on error,warning,info,pedantic \
+    "$changes" 2>&1) || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
+[ -z "$report" ] || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
+echo "package check: $(basename "$deb") and its debug symbols hold the game and its files, and lintian has no tag"

@@ -2,7 +2,8 @@
 // frame, ends the program by itself with exit code 0. Each case runs this
 // executable again as the program, in a child process, and watches it end.
 // --help and --version end the game's own executable with code 0 too, before
-// it needs a display.
+// it needs a display; without a display it ends with code 1 and one line that
+// says why.
 
 #include "core/platform.h"
 #include "game/thanoi.h"
@@ -11,14 +12,17 @@
 #include "shell/window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -55,6 +59,31 @@ int runAsProgram(int argc, char** argv, const QByteArray& how) {
     });
 }
 
+// An X display number that no server here holds: neither its socket nor its
+// lock file exists.
+QByteArray unusedX11Display() {
+    for (qint64 n = 3000 + QCoreApplication::applicationPid() % 1000;; ++n) {
+        if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
+            return ":" + QByteArray::number(n);
+    }
+}
+
+// The game's own executable started with the given environment; returns once
+// it has ended, or fails the test when it does not end by itself.
+bool runGame(QProcess& game, const QProcessEnvironment& environment, const QStringList& arguments) {
+    game.setProcessEnvironment(environment);
+    game.start(TAVIK_PROGRAM, arguments);
+    if (!game.waitForStarted())
+        return false;
+    if (!game.waitForFinished(60000)) {
+        game.kill();
+        game.waitForFinished();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class ExitTest : public QObject {
@@ -65,6 +94,8 @@ class ExitTest : public QObject {
     void endsWithCodeZero();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void refusesWithoutDisplay_data();
+    void refusesWithoutDisplay();
 };
 
 void ExitTest::endsWithCodeZero_data() {
@@ -112,18 +143,57 @@ void ExitTest::answersWithoutDisplay() {
     // with an error.
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(variable);
-    game.setProcessEnvironment(environment);
-    game.start(TAVIK_PROGRAM, {option});
-    QVERIFY(game.waitForStarted());
-    if (!game.waitForFinished(60000)) {
-        game.kill();
-        game.waitForFinished();
-        QFAIL("the game did not end by itself");
-    }
+    QVERIFY2(runGame(game, environment, {option}), "the game did not end by itself");
     QCOMPARE(game.readAllStandardError(), QByteArray());
     QVERIFY(game.readAllStandardOutput().startsWith(start));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+void ExitTest::refusesWithoutDisplay_data() {
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("named");
+    const QByteArray x11 = unusedX11Display();
+    // The Wayland display is a socket name in a runtime folder of the test's
+    // own, where nothing listens.
+    const QByteArray wayland = "wayland-none";
+    QTest::newRow("neither is set")
+        << QByteArray() << QByteArray() << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY");
+    QTest::newRow("an X display where nothing listens")
+        << x11 << QByteArray() << x11 + " (DISPLAY)";
+    QTest::newRow("a Wayland display where nothing listens")
+        << QByteArray() << wayland << wayland + " (WAYLAND_DISPLAY)";
+    QTest::newRow("both, and nothing listens")
+        << x11 << wayland << wayland + " (WAYLAND_DISPLAY) or " + x11 + " (DISPLAY)";
+}
+
+void ExitTest::refusesWithoutDisplay() {
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, named);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    for (const auto& [variable, value] :
+         {std::pair{"DISPLAY", x11}, {"WAYLAND_DISPLAY", wayland}}) {
+        if (value.isEmpty())
+            environment.remove(variable);
+        else
+            environment.insert(variable, value);
+    }
+    QProcess game;
+    QVERIFY2(runGame(game, environment, {}), "the game did not end by itself");
+    const QByteArray error = game.readAllStandardError();
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 1);
+    QCOMPARE(game.readAllStandardOutput(), QByteArray());
+    QCOMPARE(error.count('\n'), 1);
+    QVERIFY2(error.endsWith('\n'), error.constData());
+    QVERIFY2(error.contains(named), error.constData());
+    QVERIFY2(error.contains("from a desktop session, or under xvfb-run"), error.constData());
 }
 
 int main(int argc, char** argv) {

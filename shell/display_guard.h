@@ -1,0 +1,30 @@
+#pragma once
+// Starting without a display. When Qt can connect to no display it ends the
+// program with an abort and a core dump, after lines about its platform
+// plugins that tell a player nothing; the game instead says in one line which
+// display it could not open and what to do, and ends with exit code 1.
+
+#include <string>
+
+// Watches the making of the application object. While it is armed, Qt's
+// messages are held back; when Qt gives up for want of a display, the held
+// messages are dropped, noDisplayLine() goes to stderr and the process ends
+// with exit code 1. Once the application object exists, connected() (or the
+// destructor) hands the held messages, in order, to the handler that was there
+// before and disarms the guard. One guard at a time.
+class DisplayGuard {
+  public:
+    DisplayGuard();
+    ~DisplayGuard();
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+    void connected();
+
+  private:
+    bool armed_ = true;
+};
+
+// The one line, with its newline, for the displays named by DISPLAY and
+// WAYLAND_DISPLAY (null or empty when unset).
+std::string noDisplayLine(const char* x11Display, const char* waylandDisplay);
