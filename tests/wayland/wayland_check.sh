@@ -25,7 +25,7 @@ done
 [ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr"; }
 
 # The compositor closes the window, as its close button would.
-kill -USR2 "$weston_pid"
+hand close >/dev/null
 wait_for_end 100
 [ "$status" -eq 0 ] || fail "the game ended with code $status"
 [ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr"; }
