@@ -33,12 +33,9 @@ export XDG_RUNTIME_DIR="$work"
 
 # The virtual display, on the first free display number, and the window
 # manager, ready once it has marked the root window as managed.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-session_pids=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "whole_program.sh: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+. "$(dirname "$0")/../scripts/virtual_display.sh"
+start_virtual_display "$work" || { echo "whole_program.sh: Xvfb did not start" >&2; exit 1; }
+session_pids=$xvfb_pid
 $wm_command >"$work/wm.log" 2>&1 &
 session_pids="$! $session_pids"
 for _ in $(seq 300); do

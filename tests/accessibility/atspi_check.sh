@@ -12,6 +12,7 @@ set -eu
 game=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 fail() { echo "accessibility check: $*" >&2; exit 1; }
+. "$here/../../scripts/virtual_display.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb dbus-daemon gdbus /usr/bin/python3 "$launcher"; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
@@ -51,10 +52,8 @@ within() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display >xvfb.log 2>&1 &
-pids="$pids $!"
-within 100 test -s display || { cat xvfb.log >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(cat display)"
+start_virtual_display "$runtime" || fail "Xvfb did not start"
+pids="$pids $xvfb_pid"
 dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >dbus.log 2>&1 &
 pids="$pids $!"
 within 100 test -S bus || { cat dbus.log >&2; fail "the session bus did not start"; }

@@ -67,7 +67,13 @@ shot() {
     ls wayland-screenshot-*.png 2>/dev/null | head -n1
 }
 
-navy='rgb(0,0,128)'
+# The colours of the game's picture, as pixel gives them (and ImageMagick reads
+# them).
+navy='srgb(0,0,128)'
+grey='srgb(128,128,128)'
+silver='srgb(192,192,192)'
+red='srgb(255,0,0)'
+
 # The client area is where the navy is: the sky reaches its top and its
 # sides, and the canvas shows navy in the last column beside the panel.
 # Sets area (WxH+X+Y), left and top from the screenshot $1.
@@ -96,7 +102,7 @@ wait_for_picture() {
         shot=$(shot) || continue
         [ -n "$shot" ] && find_area "$shot" || continue
         # A ground pixel left of the first notch.
-        [ "$(pixel 250 300)" = "srgb(128,128,128)" ] && break
+        [ "$(pixel 250 300)" = "$grey" ] && break
     done
 }
 

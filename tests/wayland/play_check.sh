@@ -21,9 +21,6 @@ key_0=11
 key_2=3
 left_button=272
 right_button=273
-navy_pixel='srgb(0,0,128)'
-silver='srgb(192,192,192)'
-red='srgb(255,0,0)'
 
 # Replaces the delay box's text with the keys given.
 type_delay() {
@@ -43,7 +40,7 @@ click 85 186 $left_button
 wait_for_pixel 85 186 "$red" "the picked disk"
 click 425 200 $right_button
 wait_for_pixel 425 282 "$silver" "the placed disk"
-[ "$(pixel 85 186)" = "$navy_pixel" ] || fail "tower 1 still shows its top disk after the place"
+[ "$(pixel 85 186)" = "$navy" ] || fail "tower 1 still shows its top disk after the place"
 
 # Auto with "x" in the delay box brings the error box: a window whose parent
 # is the main window. A click on the main window takes the keyboard there, as

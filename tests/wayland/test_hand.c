@@ -14,15 +14,12 @@
  *   windows            one line per window, top of the stack first: its
  *                      title, the title of its parent window ("-" when it
  *                      has none), its frame's place and size on the screen,
- *                      and "focused" when it has the keyboard
- *
- * On SIGUSR2 the compositor closes every window, as "close" does. */
+ *                      and "focused" when it has the keyboard */
 
 #include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -211,23 +208,15 @@ static int read_commands(int fd, uint32_t mask, void* data) {
     return 0;
 }
 
-static int close_on_signal(int signal_number, void* data) {
-    (void)signal_number;
-    close_windows(data);
-    return 0;
-}
-
 WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]) {
     struct wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
     static struct hand hand;
     (void)argc;
     (void)argv;
     hand.compositor = compositor;
-    if (!wl_event_loop_add_signal(loop, SIGUSR2, close_on_signal, &hand))
-        return -1;
     const char* fifo = getenv("TAVIK_HAND_FIFO");
     if (!fifo)
-        return 0;
+        return -1;
     /* Opened for writing too, so that the FIFO never reads as ended between
      * two writers. */
     const int fd = open(fifo, O_RDWR | O_NONBLOCK | O_CLOEXEC);

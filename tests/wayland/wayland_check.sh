@@ -15,17 +15,17 @@ start_game
 wait_for_picture
 
 [ "${area%%+*}" = "510x410" ] || fail "the client area is ${area%%+*}, not 510x410"
-[ "$(pixel 1 1)" = "srgb(0,0,128)" ] || fail "no navy sky in the top left corner"
+[ "$(pixel 1 1)" = "$navy" ] || fail "no navy sky in the top left corner"
 for spot in "30 300" "250 300" "480 300"; do
-    [ "$(pixel $spot)" = "srgb(128,128,128)" ] || fail "no grey ground at $spot"
+    [ "$(pixel $spot)" = "$grey" ] || fail "no grey ground at $spot"
 done
 for spot in "85 182" "85 262" "40 278"; do
-    [ "$(pixel $spot)" = "srgb(192,192,192)" ] || fail "no silver disk at $spot"
+    [ "$(pixel $spot)" = "$silver" ] || fail "no silver disk at $spot"
 done
 [ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr"; }
 
 # The compositor closes the window, as its close button would.
-kill -USR2 "$weston_pid"
+hand close >/dev/null
 wait_for_end 100
 [ "$status" -eq 0 ] || fail "the game ended with code $status"
 [ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr"; }
