@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 
@@ -36,7 +37,9 @@ DisplayWatch* watch = nullptr;
 } // namespace
 
 void WatchCompositorEvents() {
-    if (watch)
+    // Elsewhere there is no display object to find, and the watch would see
+    // every event of the program for nothing.
+    if (watch || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     watch = new DisplayWatch;
     watch->setParent(QCoreApplication::instance());

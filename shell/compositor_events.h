@@ -1,8 +1,8 @@
 #pragma once
 // The compositor's events while a handler holds up the event loop.
 
-// Starts watching for the toolkit's Wayland connection. Call once, after the
-// application object exists.
+// Starts watching for the toolkit's Wayland connection; on other platforms
+// it does nothing. Call once, after the application object exists.
 void WatchCompositorEvents();
 
 // Has the toolkit read and handle what the Wayland compositor has sent

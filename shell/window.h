@@ -78,8 +78,10 @@ class Window : public QWidget, public FormPeer {
     // anything asks for them (shell/accessibility.cpp).
     static void installAccessibleRoles();
     void describeControls();
-    // Runs a handler; a conversion error stops it and shows the error box.
-    // True when the handler ran to its end.
+    // Runs a handler; a conversion error stops it and shows the error box,
+    // and a close asked for meanwhile is carried out once the outermost
+    // handler returns. True when the handler ran to its end, and for the
+    // outermost one also no close was asked for.
     bool dispatch(const std::function<void()>& handler);
     // Runs the set-up or the solver, which lay the towers out anew; the
     // playfield is told again when it ran to its end.
