@@ -49,12 +49,18 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
+// 自動 as the window runs it, through its dispatcher, which holds the timers'
+// ticks that come due meanwhile.
+void solve(Thanoi& win) {
+    win.dispatcher.Deliver([&win] { win.btnAutoClick(); });
+}
+
 // The model of a 13-disk solve: the same solve on the window never shown,
 // silent (with no sink, a beep plays nothing).
 double modelSolve13Ms() {
     SetBeepSink(nullptr);
     startGame(*hidden, "13", "0");
-    const double ms = msOf([] { hidden->btnAutoClick(); });
+    const double ms = msOf([] { solve(*hidden); });
     SetBeepSink(&DesktopSounds());
     return ms;
 }
@@ -81,7 +87,7 @@ void timeShownSolves(benchmark::State& state, Thanoi& win,
                      const std::function<double()>& yardstickMs, double goal) {
     std::vector<double> solves, yardsticks;
     for (auto _ : state) {
-        solves.push_back(msOf([&win] { win.btnAutoClick(); }));
+        solves.push_back(msOf([&win] { solve(win); }));
         state.PauseTiming();
         QApplication::processEvents();
         yardsticks.push_back(yardstickMs());
@@ -108,7 +114,7 @@ void BM_Solve13_Model(benchmark::State& state) {
     SetBeepSink(nullptr);
     startGame(*hidden, "13", "0");
     for (auto _ : state)
-        hidden->btnAutoClick();
+        solve(*hidden);
     SetBeepSink(&DesktopSounds());
     state.SetItemsProcessed(state.iterations() * 8191);
 }
@@ -130,10 +136,10 @@ BENCHMARK(BM_Solve13_Shown)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 void BM_Solve7_Delay800_Shown(benchmark::State& state) {
     ShownWindow shown;
     startGame(shown.win, "7", "800");
-    const auto waits = [] {
-        return msOf([] {
+    const auto waits = [&win = shown.win] {
+        return msOf([&win] {
             for (int move = 0; move < 127; ++move)
-                Thanoi::delay(800);
+                win.delay(800);
         });
     };
     timeShownSolves(state, shown.win, waits, 1.1);
@@ -142,7 +148,7 @@ BENCHMARK(BM_Solve7_Delay800_Shown)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_Delay800(benchmark::State& state) {
     for (auto _ : state)
-        Thanoi::delay(800);
+        hidden->delay(800);
 }
 BENCHMARK(BM_Delay800)->Unit(benchmark::kMicrosecond);
 

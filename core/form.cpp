@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "platform.h"
+
 Form::~Form() = default;
 
 void Form::Create(std::unique_ptr<FormPeer> peer) {
@@ -38,5 +40,14 @@ void Form::Close() {
 }
 
 bool Form::CloseRequested() const {
-    return peer_->CloseRequested();
+    return dispatcher.CloseRequested();
+}
+
+bool Form::KeepResponding() {
+    const std::uint32_t now = GetTickCount();
+    if (now - lastAnswered_ >= canvas.FrameInterval()) {
+        lastAnswered_ = now;
+        peer_->AnswerDesktop();
+    }
+    return !CloseRequested();
 }

@@ -4,7 +4,9 @@
 // asked of it) sits behind FormPeer, which the front end provides.
 
 #include "canvas.h"
+#include "dispatcher.h"
 
+#include <cstdint>
 #include <memory>
 
 // What a front end's window does for its form.
@@ -19,9 +21,11 @@ class FormPeer {
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;
     virtual void Close() = 0;
-    // True once the player has asked to close the window while a handler
-    // runs; the window closes when the handler returns.
-    virtual bool CloseRequested() const = 0;
+    // Handles what the desktop has asked of the window since the event loop
+    // last ran, apart from the player's input: a close, an expose, a
+    // configure, the window manager's or compositor's ping, a lost display.
+    // Whatever would start a handler meanwhile is held by the dispatcher.
+    virtual void AnswerDesktop() = 0;
 };
 
 class Form {
@@ -31,6 +35,8 @@ class Form {
 
     // The picture of the client area.
     Canvas canvas;
+    // Every event's handler runs through it.
+    Dispatcher dispatcher{[this] { Close(); }};
 
     // The window as the set-up and the commands handle it.
     void SetWindowPos(int left, int top);
@@ -42,6 +48,11 @@ class Form {
     // The player asked to close the window during the running handler: a
     // long handler stops early, and the window closes when it returns.
     bool CloseRequested() const;
+    // For a handler that holds up the event loop, called often (between two
+    // moves, and inside a busy wait): at most once per display frame, the
+    // desktop's requests are answered, so the window goes on responding. False
+    // once a close is asked for, and the handler is to stop.
+    bool KeepResponding();
 
     // The front end's window.
     FormPeer& Peer() const { return *peer_; }
@@ -56,4 +67,6 @@ class Form {
 
   private:
     std::unique_ptr<FormPeer> peer_;
+    // The tick count when the desktop was last answered.
+    std::uint32_t lastAnswered_ = 0;
 };

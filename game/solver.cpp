@@ -6,6 +6,8 @@
 #include "game/state.h"
 #include "game/thanoi.h"
 
+#include <cstdint>
+
 void Thanoi::btnAutoClick() {
     // The solve starts from a true picture of the start position. Only when
     // the window shows something else is the scene drawn anew, with a new
@@ -38,22 +40,41 @@ void Thanoi::Movetower(int n, int from, int to, int via) {
 }
 
 void Thanoi::movedisk(int from, int to) {
-    // A solve may last minutes: when the player closes the window meanwhile
-    // (on a desktop that passes the request on during the solve), the
-    // remaining moves are left out and the window closes.
+    // A solve may last minutes, or never end at the largest delays: when the
+    // player closes the window meanwhile, the remaining moves are left out and
+    // the window closes.
     if (CloseRequested())
         return;
     delay(game.delayCount);
+    if (CloseRequested())
+        return;
     Move(from, to);
     // The event loop is held up until the solve ends: show the move now, or
-    // with the next one that the screen has a frame for.
+    // with the next one that the screen has a frame for, and answer the
+    // desktop as often.
     canvas.Flush();
+    KeepResponding();
 }
 
 void Thanoi::delay(int count) {
     // count x count passes of processor work; the empty asm keeps the
-    // optimiser from removing the loop without touching memory.
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j < count; ++j)
-            asm volatile("" : "+r"(j));
+    // optimiser from removing the loop without touching memory. Every so many
+    // passes (about a millisecond's worth) the desktop gets its look in, and a
+    // close ends the wait.
+    constexpr std::int64_t passesBetweenLooks = 1 << 20;
+    std::int64_t untilLook = passesBetweenLooks;
+    for (int i = 0; i < count; ++i) {
+        int j = 0;
+        while (j < count) {
+            const int stop = count - j > untilLook ? j + static_cast<int>(untilLook) : count;
+            untilLook -= stop - j;
+            for (; j < stop; ++j)
+                asm volatile("" : "+r"(j));
+            if (untilLook == 0) {
+                untilLook = passesBetweenLooks;
+                if (!KeepResponding())
+                    return;
+            }
+        }
+    }
 }

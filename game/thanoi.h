@@ -64,7 +64,7 @@ class Thanoi : public Form {
     void edtDelayKeyPress(char32_t& Key);
     void Movetower(int n, int from, int to, int via);
     void movedisk(int from, int to);
-    static void delay(int count);
+    void delay(int count);
 
     // Scene (scene/scene.cpp, scene/moon.cpp).
     void gcls();

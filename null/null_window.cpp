@@ -1,8 +1,7 @@
 #include "null/null_window.h"
 
-#include "core/platform.h"
-
 #include <algorithm>
+#include <optional>
 
 NullWindow::NullWindow(Thanoi& hanoi) : hanoi_(hanoi) {
     hanoi.canvas.Resize(width, height);
@@ -42,13 +41,30 @@ void NullWindow::Activate() {
 }
 
 void NullWindow::Dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const ConversionError& error) {
-        errorBoxes.push_back(error.text());
-    }
-    if (closeRequested)
+    hanoi_.dispatcher.Deliver(handler, [this](const std::optional<std::string>& rejected) {
+        if (rejected)
+            errorBoxes.push_back(*rejected);
+    });
+}
+
+void NullWindow::Tick(const Timer& timer) {
+    Thanoi& form = hanoi_;
+    if (&timer == &form.MTimer)
+        form.dispatcher.DeliverTick(&timer, [&form] { form.MTimerTimer(); });
+    else
+        form.dispatcher.DeliverTick(&timer, [&form] { form.PTimerTimer(); });
+}
+
+void NullWindow::AskToClose() {
+    if (hanoi_.dispatcher.Handling())
+        hanoi_.dispatcher.RequestClose();
+    else
         Close();
+}
+
+void NullWindow::AnswerDesktop() {
+    if (desktopAsks)
+        desktopAsks();
 }
 
 void NullWindow::SetWindowPos(int x, int y) {

@@ -48,12 +48,20 @@ class NullWindow final : public FormPeer {
     int ClientWidth() const override { return width; }
     int ClientHeight() const override { return height; }
     void Close() override { closed = true; }
-    bool CloseRequested() const override { return closeRequested; }
+    // Runs the test's desktopAsks, as the desktop's requests come in during
+    // a long handler.
+    void AnswerDesktop() override;
 
-    // The events of the window, each run as the desktop runs it: a
-    // conversion error stops the handler and is recorded as its error box.
+    // The events of the window, each run as the desktop runs it, through the
+    // form's dispatcher: a conversion error stops the handler and is recorded
+    // as its error box.
     void Activate();
     void Dispatch(const std::function<void()>& handler);
+    // A tick of the timer, MTimer or PTimer.
+    void Tick(const Timer& timer);
+    // The player closes the window from its frame: at once, or, while a
+    // handler runs, when it returns.
+    void AskToClose();
     // The window resized by the player (not by the game); the canvas follows.
     void Resize(int width, int height);
 
@@ -61,9 +69,10 @@ class NullWindow final : public FormPeer {
     int left = storedWindow.left, top = storedWindow.top, width = storedWindow.width,
         height = storedWindow.height;
     bool closed = false;
-    // Set by a test: the player asked to close the window during a handler.
-    bool closeRequested = false;
     bool activated = false;
+    // Set by a test: what the desktop brings each time a long handler
+    // answers it (null: nothing).
+    std::function<void()> desktopAsks;
     // The rejected texts of every error box shown, in order.
     std::vector<std::string> errorBoxes;
 

@@ -2,7 +2,6 @@
 
 #include "core/platform.h"
 #include "game/thanoi.h"
-#include "shell/compositor_events.h"
 #include "shell/cursor_blink.h"
 #include "shell/desktop_sounds.h"
 #include "shell/display_guard.h"
@@ -24,7 +23,6 @@ void SetUpApplication() {
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.Tavik");
     installFontSubstitutes();
-    WatchCompositorEvents();
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
 }

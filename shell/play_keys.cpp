@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <optional>
+
 void Window::bindPlayKeys() {
     // A key held down acts once, not at every repeat.
     auto bind = [this](const QKeySequence& keys, auto action) {
@@ -26,11 +28,8 @@ void Window::bindPlayKeys() {
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
     for (int t = 1; t <= 3; ++t)
         bind(QKeySequence(Qt::CTRL | digits[t - 1]),
-             [this, t] { pressField(TowerKeyPress(game, t)); });
-    bind(QKeySequence(Qt::Key_Escape), [this] {
-        if (const auto press = PutBackPress(game))
-            pressField(*press);
-    });
+             [this, t] { pressField([t] { return std::optional(TowerKeyPress(game, t)); }); });
+    bind(QKeySequence(Qt::Key_Escape), [this] { pressField([] { return PutBackPress(game); }); });
     // The keys of every GNOME and KDE game for a new game and for quitting.
     bind(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { BBReset->click(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit->click(); });

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class PlayfieldView;
@@ -39,7 +40,7 @@ class Window : public QWidget, public FormPeer {
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Close() override;
-    bool CloseRequested() const override { return closeRequested_; }
+    void AnswerDesktop() override;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -78,17 +79,18 @@ class Window : public QWidget, public FormPeer {
     // anything asks for them (shell/accessibility.cpp).
     static void installAccessibleRoles();
     void describeControls();
-    // Runs a handler; a conversion error stops it and shows the error box,
-    // and a close asked for meanwhile is carried out once the outermost
-    // handler returns. True when the handler ran to its end, and for the
-    // outermost one also no close was asked for.
-    bool dispatch(const std::function<void()>& handler);
+    // Runs a handler through the form's dispatcher: now, or once the handler
+    // that runs has returned. A conversion error stops it and shows the error
+    // box; when it ran to its end, after runs. A close asked for meanwhile is
+    // carried out when it returns, and neither runs then.
+    void dispatch(std::function<void()> handler, std::function<void()> after = {});
     // Runs the set-up or the solver, which lay the towers out anew; the
     // playfield is told again when it ran to its end.
-    void dispatchLayOut(const std::function<void()>& handler);
+    void dispatchLayOut(std::function<void()> handler);
     // A press on the playfield, from the mouse or a key, and what it did
-    // told to screen readers.
-    void pressField(const FieldPress& press);
+    // told to screen readers. The press is found when it runs, from the
+    // towers as they stand then (none: the key does nothing).
+    void pressField(std::function<std::optional<FieldPress>()> findPress);
     // Gives the playfield a new description, which screen readers are told
     // of (shell/playfield_view.cpp).
     void tellPlayfield(const std::string& text);
@@ -106,10 +108,6 @@ class Window : public QWidget, public FormPeer {
     PlayfieldView* playfield_ = nullptr;
     bool activated_ = false;
     bool damageQueued_ = false;
-    // True while a handler runs.
-    bool handling_ = false;
-    // A close asked for while a handler ran, carried out when it returns.
-    bool closeRequested_ = false;
 };
 
 // The desktop window of a form made by Window::Make.

@@ -11,6 +11,7 @@
 #include "shell/spin_button.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,56 +19,65 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
-bool Window::dispatch(const std::function<void()>& handler) {
-    bool ran = true;
-    std::string rejected;
-    const bool outer = handling_;
-    handling_ = true;
-    try {
-        handler();
-    } catch (const ConversionError& error) {
-        ran = false;
-        rejected = error.text();
-    }
-    handling_ = outer;
-    if (outer)
-        return ran;
-    // A close asked for during the handler ends the program as "終了" does.
-    if (closeRequested_) {
-        close();
-        return false;
-    }
-    if (!ran)
-        ShowConversionError(this, rejected);
-    return ran;
+void Window::dispatch(std::function<void()> handler, std::function<void()> after) {
+    hanoi_.dispatcher.Deliver(std::move(handler), [this, after = std::move(after)](
+                                                      const std::optional<std::string>& rejected) {
+        if (rejected)
+            ShowConversionError(this, *rejected);
+        else if (after)
+            after();
+    });
 }
 
 void Window::closeEvent(QCloseEvent* e) {
-    // On Wayland the toolkit reads the compositor's requests while a solve
-    // waits for its repaint, so a close can come in the middle of a handler;
-    // taking the window down then would pull it from under that repaint.
-    // The handler is told instead, and the window closes when it returns.
-    if (handling_) {
-        closeRequested_ = true;
+    // A solve answers the desktop between its moves, so a close can come in
+    // the middle of a handler; taking the window down then would pull it
+    // from under the handler. The handler is told instead, stops before its
+    // next move, and the window closes when it returns.
+    if (hanoi_.dispatcher.Handling()) {
+        hanoi_.dispatcher.RequestClose();
         e->ignore();
         return;
     }
     QWidget::closeEvent(e);
 }
 
-void Window::dispatchLayOut(const std::function<void()>& handler) {
-    // A solve tells the playfield once, at its end, not at each move.
-    if (dispatch(handler))
-        tellPlayfield(PlayfieldText(game));
+void Window::AnswerDesktop() {
+    // The player's input waits in the toolkit's queue for the event loop;
+    // what else comes (timers, queued calls, a screen reader's requests) and
+    // would run a handler is held by the dispatcher.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void Window::pressField(const FieldPress& press) {
-    const GameState before = game;
-    dispatch([&] { hanoi_.FormMouseDown(press.button, press.x, press.y); });
-    const std::string text = PressText(before, game, press);
-    if (!text.empty())
-        tellPlayfield(text);
+void Window::dispatchLayOut(std::function<void()> handler) {
+    // A solve tells the playfield once, at its end, not at each move.
+    dispatch(std::move(handler), [this] { tellPlayfield(PlayfieldText(game)); });
+}
+
+void Window::pressField(std::function<std::optional<FieldPress>()> findPress) {
+    struct Pressed {
+        GameState before;
+        std::optional<FieldPress> press;
+    };
+    auto pressed = std::make_shared<Pressed>();
+    dispatch(
+        [this, findPress = std::move(findPress), pressed] {
+            pressed->press = findPress();
+            if (!pressed->press)
+                return;
+            pressed->before = game;
+            hanoi_.FormMouseDown(pressed->press->button, pressed->press->x, pressed->press->y);
+        },
+        [this, pressed] {
+            if (!pressed->press)
+                return;
+            const std::string text = PressText(pressed->before, game, *pressed->press);
+            if (!text.empty())
+                tellPlayfield(text);
+        });
 }
 
 void Window::wireEvents() {
@@ -88,8 +98,13 @@ void Window::wireEvents() {
     routeLayOut(SpnBtnDan, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
     route(SpnBtnDelay, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
     route(SpnBtnDelay, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
-    route(MTimer, &QTimer::timeout, &Thanoi::MTimerTimer);
-    route(PTimer, &QTimer::timeout, &Thanoi::PTimerTimer);
+    // A timer that comes due more than once while a handler runs ticks once
+    // after it.
+    for (auto [timer, handler] :
+         {std::pair{MTimer, &Thanoi::MTimerTimer}, std::pair{PTimer, &Thanoi::PTimerTimer}})
+        connect(timer, &QTimer::timeout, this, [form, timer = timer, handler = handler] {
+            form->dispatcher.DeliverTick(timer, [form, handler] { (form->*handler)(); });
+        });
     edtDelay->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(btnAuto), static_cast<QWidget*>(btnExit),
                        static_cast<QWidget*>(BBReset), static_cast<QWidget*>(SpnBtnDan),
@@ -126,7 +141,7 @@ void Window::mousePressEvent(QMouseEvent* e) {
     }
     const int x = static_cast<int>(std::floor(e->position().x()));
     const int y = static_cast<int>(std::floor(e->position().y()));
-    pressField({button, x, y});
+    pressField([press = FieldPress{button, x, y}] { return std::optional(press); });
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* e) {
@@ -137,12 +152,16 @@ bool Window::eventFilter(QObject* watched, QEvent* e) {
         const QString text = key->text();
         if (text.size() != 1)
             return false;
-        char32_t typed = text.front().unicode();
-        const bool ran = dispatch([&] { hanoi_.edtDelayKeyPress(typed); });
-        // The key was taken for a solve, which ran to its end.
-        if (ran && typed == 0)
-            tellPlayfield(PlayfieldText(game));
-        return typed == 0;
+        // Keys are the player's input, which the toolkit holds back while a
+        // handler runs, so this one runs now; a key taken for a solve is not
+        // typed into the box.
+        auto typed = std::make_shared<char32_t>(text.front().unicode());
+        dispatch([this, typed] { hanoi_.edtDelayKeyPress(*typed); },
+                 [this, typed] {
+                     if (*typed == 0)
+                         tellPlayfield(PlayfieldText(game));
+                 });
+        return *typed == 0;
     }
     auto* widget = static_cast<QWidget*>(watched);
     const bool spin = widget == SpnBtnDan || widget == SpnBtnDelay;

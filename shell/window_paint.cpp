@@ -3,7 +3,6 @@
 
 #include "shell/window.h"
 
-#include "shell/compositor_events.h"
 #include "shell/qt_color.h"
 
 #include <QImage>
@@ -42,9 +41,6 @@ void Window::flushDamage() {
     const Canvas::Box box = hanoi_.canvas.TakeDamage();
     if (!box.empty())
         repaint(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
-    // A long handler flushes: the compositor's pings are answered, and a close
-    // request reaches closeEvent, which tells the handler.
-    ReadCompositorEvents();
 }
 
 void Window::followScreen() {

@@ -260,7 +260,7 @@ class CloseAtMove : public MoveRecorder {
     void Play(unsigned kind) override {
         MoveRecorder::Play(kind);
         if (positions.size() == move_)
-            window_.closeRequested = true;
+            window_.AskToClose();
     }
 
   private:

@@ -25,8 +25,20 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
+
+// A key stroke on the window as the window system brings it: queued with the
+// display's other input, which waits while a handler runs and reaches the
+// window when the event loop next runs.
+void queueStroke(QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
+    using Async = QWindowSystemInterface::AsynchronousDelivery;
+    QWindow* handle = window->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyPress, key, modifiers);
+    QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyRelease, key, modifiers);
+}
 
 // One key stroke: a key and its modifiers.
 struct Stroke {
@@ -226,7 +238,7 @@ void KeyPlayTest::keys() {
         QCOMPARE(tellings.last().at(0).toString(), text);
 }
 
-// A key pressed while the solver runs waits in the event queue, as a click
+// A key pressed while the solver runs waits in the display's queue, as a click
 // does, and acts on the solved towers afterwards; the solve itself tells the
 // playfield once, at its end.
 void KeyPlayTest::keyWaitsForTheSolve() {
@@ -235,10 +247,7 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     QWidget* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
     QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
-    QCoreApplication::postEvent(delay,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::ControlModifier));
-    QCoreApplication::postEvent(delay,
-                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_3, Qt::ControlModifier));
+    queueStroke(&f.ui(), Qt::Key_3, Qt::ControlModifier);
 
     QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
 
@@ -247,7 +256,7 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     QCOMPARE(tellings.count(), 1);
     QCOMPARE(playfieldText(f.ui()), solved);
 
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 
     QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)),
              repeated("exclamation", 7) + " asterisk");
@@ -452,9 +461,7 @@ void KeyPlayTest::commandKeysWaitForTheSolve() {
     startGameByReset(f, "3", "0");
     QWidget* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
-    const auto ctrl = Qt::ControlModifier;
-    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyPress, key, ctrl));
-    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyRelease, key, ctrl));
+    queueStroke(&f.ui(), key, Qt::ControlModifier);
 
     QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
 
@@ -462,7 +469,7 @@ void KeyPlayTest::commandKeysWaitForTheSolve() {
     QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), (QList<int>{0, 0, 3}));
     QVERIFY(f.ui().isVisible());
 
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 
     const QList<int> towers{game.counts[1], game.counts[2], game.counts[3]};
     if (key == Qt::Key_N) {

@@ -1,0 +1,55 @@
+#include "dispatcher.h"
+
+#include "platform.h"
+
+#include <algorithm>
+#include <utility>
+
+void Dispatcher::Deliver(Handler handler, Finish finish) {
+    Event event{std::move(handler), std::move(finish)};
+    if (handling_) {
+        held_.push_back(std::move(event));
+        return;
+    }
+    run(event);
+    // What came while it ran, in order. A finish that runs a loop of its own
+    // (an error box) may deliver and run events itself; they all come from
+    // the front of the one queue.
+    while (!held_.empty()) {
+        Event next = std::move(held_.front());
+        held_.pop_front();
+        run(next);
+    }
+}
+
+void Dispatcher::DeliverTick(const void* source, Handler handler) {
+    Event event{std::move(handler), {}, source};
+    if (!handling_) {
+        Deliver(std::move(event.handler));
+        return;
+    }
+    const bool alreadyHeld = std::any_of(
+        held_.begin(), held_.end(), [source](const Event& e) { return e.tickSource == source; });
+    if (!alreadyHeld)
+        held_.push_back(std::move(event));
+}
+
+void Dispatcher::run(const Event& event) {
+    std::optional<std::string> rejected;
+    handling_ = true;
+    try {
+        event.handler();
+    } catch (const ConversionError& error) {
+        rejected = error.text();
+    }
+    handling_ = false;
+    if (closeRequested_) {
+        // The program ends as 終了 ends it; nothing held runs any more.
+        closeRequested_ = false;
+        held_.clear();
+        close_();
+        return;
+    }
+    if (event.finish)
+        event.finish(rejected);
+}

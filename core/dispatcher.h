@@ -1,0 +1,53 @@
+#pragma once
+// The game's one dispatch of events. Every handler that the window runs for
+// the player, a timer or the desktop goes through it, and one runs to its end
+// before the next starts: what arrives while a handler runs (a timer's tick,
+// a click, a key, a button pressed by a screen reader, a queued call) is held
+// and runs after it, in the order it came; a timer's ticks held more than
+// once run once. A close asked for while a handler runs is only noted, for a
+// long handler to stop early; when the handler returns the window closes, and
+// what was held never runs.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+class Dispatcher {
+  public:
+    using Handler = std::function<void()>;
+    // What the front end does once its handler has returned: given the text
+    // that a conversion error rejected, or nothing when the handler ran to
+    // its end. It runs when no handler runs, so an error box it shows lets the
+    // timers tick.
+    using Finish = std::function<void(const std::optional<std::string>& rejected)>;
+
+    // close carries out a close asked for during a handler.
+    explicit Dispatcher(std::function<void()> close) : close_(std::move(close)) {}
+
+    // Runs the handler, then finish, now; or, while a handler runs, after it.
+    void Deliver(Handler handler, Finish finish = {});
+    // The same for a tick of the timer that source stands for; while a tick
+    // of that timer is held, this one is dropped, so a timer that came due
+    // more than once during a handler runs once after it.
+    void DeliverTick(const void* source, Handler handler);
+
+    // True while a handler runs.
+    bool Handling() const { return handling_; }
+    // The player asked to close the window while a handler runs.
+    void RequestClose() { closeRequested_ = true; }
+    bool CloseRequested() const { return closeRequested_; }
+
+  private:
+    struct Event {
+        Handler handler;
+        Finish finish;
+        const void* tickSource = nullptr;
+    };
+    void run(const Event& event);
+
+    std::function<void()> close_;
+    std::deque<Event> held_;
+    bool handling_ = false;
+    bool closeRequested_ = false;
+};
