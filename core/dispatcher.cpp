@@ -34,7 +34,19 @@ void Dispatcher::DeliverTick(const void* source, Handler handler) {
         held_.push_back(std::move(event));
 }
 
+void Dispatcher::PassOn(Handler deliver) {
+    Event event{std::move(deliver), {}, nullptr, true};
+    if (handling_)
+        held_.push_back(std::move(event));
+    else
+        event.handler();
+}
+
 void Dispatcher::run(const Event& event) {
+    if (event.passOn) {
+        event.handler();
+        return;
+    }
     std::optional<std::string> rejected;
     handling_ = true;
     try {

@@ -32,6 +32,13 @@ class Dispatcher {
     // more than once during a handler runs once after it.
     void DeliverTick(const void* source, Handler handler);
 
+    // Hands an event of the window (the player's input, held back by the
+    // front end while a handler ran) on to the front end's own handling: now,
+    // or, while a handler runs, in its place among the held events. It runs
+    // as an event of the window, not as a handler, so the handler it starts
+    // runs at once.
+    void PassOn(Handler deliver);
+
     // True while a handler runs.
     bool Handling() const { return handling_; }
     // The player asked to close the window while a handler runs.
@@ -43,6 +50,7 @@ class Dispatcher {
         Handler handler;
         Finish finish;
         const void* tickSource = nullptr;
+        bool passOn = false;
     };
     void run(const Event& event);
 

@@ -6,6 +6,7 @@
 
 #include "game/field_press.h"
 #include "game/thanoi.h"
+#include "shell/held_input.h"
 
 #include <QWidget>
 
@@ -108,6 +109,8 @@ class Window : public QWidget, public FormPeer {
     PlayfieldView* playfield_ = nullptr;
     bool activated_ = false;
     bool damageQueued_ = false;
+    // The player's input while a handler answers the desktop.
+    HeldInput heldInput_{hanoi_.dispatcher};
 };
 
 // The desktop window of a form made by Window::Make.

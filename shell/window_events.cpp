@@ -46,10 +46,13 @@ void Window::closeEvent(QCloseEvent* e) {
 }
 
 void Window::AnswerDesktop() {
-    // The player's input waits in the toolkit's queue for the event loop;
-    // what else comes (timers, queued calls, a screen reader's requests) and
-    // would run a handler is held by the dispatcher.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Everything the desktop has sent is handled, the window manager's close
+    // among it (which the toolkit counts as input on X11). The player's input
+    // is held meanwhile (heldInput_), and whatever would run a handler (a
+    // timer, a queued call, a screen reader's press) by the dispatcher.
+    QCoreApplication::instance()->installEventFilter(&heldInput_);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&heldInput_);
 }
 
 void Window::dispatchLayOut(std::function<void()> handler) {

@@ -135,7 +135,7 @@ wait_for_end() {
     tries=0
     while kill -0 "$game_pid" 2>/dev/null; do
         tries=$((tries + 1))
-        [ $tries -le "$1" ] || fail "the game did not end within $(($1 / 10)) s of its window being closed"
+        [ $tries -le "$1" ] || fail "the game did not end within $(($1 / 10)) s"
         sleep 0.1
     done
     status=0

@@ -2,9 +2,10 @@
 # Plays the game natively on Wayland, in a headless weston of its own, with
 # the test hand's pointer and keyboard: a pick and a place show in the
 # compositor's screenshot; the error box is a window of the main window's
-# own, and Enter closes it even after a click on the main window; and a
-# close from the compositor in the middle of a long solve ends the game at
-# once with code 0.
+# own, and Enter closes it even after a click on the main window; a close
+# from the compositor 2 s into a long solve ends the game within a second
+# with code 0; and with the compositor gone during a solve, the game ends
+# within a second with code 1 and one line.
 # Usage: play_check.sh GAME TEST_HAND_MODULE
 set -eu
 check="play check"
@@ -72,16 +73,40 @@ hand key $key_enter >/dev/null
 wait_for_box no "Enter after a click on the main window did not close the error box"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the error box"
 
-# 13 disks and a long delay; Enter in the delay box starts the solve, and
-# the compositor closes the window once the first move has shown.
-type_delay $key_2 $key_0 $key_0 $key_0 $key_0
-for _ in 1 2 3 4 5 6; do click 282 384 $left_button; done
-wait_for_pixel 85 90 "$silver" "the top disk of 13"
-hand key $key_enter >/dev/null
-wait_for_pixel 425 282 "$silver" "the first move of the solve"
+# A long delay, a move every few tenths of a second, and with "13" 13
+# disks; Enter in the delay box starts the solve.
+long_solve() {
+    type_delay $key_2 $key_0 $key_0 $key_0 $key_0
+    if [ "$1" = 13 ]; then
+        for _ in 1 2 3 4 5 6; do click 282 384 $left_button; done
+        wait_for_pixel 85 90 "$silver" "the top disk of 13"
+    fi
+    hand key $key_enter >/dev/null
+    solve_started=$(date +%s.%N)
+    wait_for_pixel 425 282 "$silver" "the first move of the solve"
+    sleep "$(awk "BEGIN { s = 2 - ($(date +%s.%N) - $solve_started); print (s > 0) ? s : 0 }")"
+}
+took() { awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $1 }"; }
+
+# The compositor closes the window 2 s into a 13-disk solve: the game ends
+# within a second, with code 0.
+long_solve 13
 hand close >/dev/null
 closed=$(date +%s.%N)
-wait_for_end 100
-ended=$(date +%s.%N)
+wait_for_end 10
+took=$(took "$closed")
 [ "$status" -eq 0 ] || fail "closed during a solve, the game ended with code $status"
-echo "$check: closed during a solve, ended with code 0 after $(awk "BEGIN { printf \"%.2f\", $ended - $closed }") s"
+echo "$check: closed 2 s into a solve, ended with code 0 after $took s"
+
+# The compositor gone 2 s into a solve: the game ends within a second, with
+# code 1 and one line on stderr.
+start_game
+wait_for_picture
+long_solve 7
+kill "$weston_pid"
+lost=$(date +%s.%N)
+wait_for_end 10
+took=$(took "$lost")
+[ "$status" -eq 1 ] || fail "with the compositor gone during a solve, the game ended with code $status"
+[ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "with the compositor gone, the game wrote more than one line"; }
+echo "$check: the compositor gone 2 s into a solve, ended with code 1 after $took s: $(cat game.err)"

@@ -25,20 +25,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
-
-// A key stroke on the window as the window system brings it: queued with the
-// display's other input, which waits while a handler runs and reaches the
-// window when the event loop next runs.
-void queueStroke(QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindow* handle = window->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyPress, key, modifiers);
-    QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyRelease, key, modifiers);
-}
 
 // One key stroke: a key and its modifiers.
 struct Stroke {
@@ -238,26 +226,24 @@ void KeyPlayTest::keys() {
         QCOMPARE(tellings.last().at(0).toString(), text);
 }
 
-// A key pressed while the solver runs waits in the display's queue, as a click
-// does, and acts on the solved towers afterwards; the solve itself tells the
-// playfield once, at its end.
+// A key pressed while the solver runs waits for the solve, as a click does,
+// and acts on the solved towers after its last move; the solve itself tells
+// the playfield once, at its end, before the key's pick.
 void KeyPlayTest::keyWaitsForTheSolve() {
     GameFixture f;
     startGameByReset(f, "3", "0");
     QWidget* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
     QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
-    queueStroke(&f.ui(), Qt::Key_3, Qt::ControlModifier);
+    QCoreApplication::postEvent(delay,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::ControlModifier));
+    QCoreApplication::postEvent(delay,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_3, Qt::ControlModifier));
 
     QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
 
     const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
-    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
-    QCOMPARE(tellings.count(), 1);
-    QCOMPARE(playfieldText(f.ui()), solved);
-
-    QCoreApplication::processEvents();
-
     QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)),
              repeated("exclamation", 7) + " asterisk");
     QVERIFY(!game.readyToPick);
@@ -266,6 +252,7 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     const QString mismatch = QString::fromStdString(pictureFault(f->canvas));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(tellings.count(), 2);
+    QCOMPARE(tellings.first().at(0).toString(), solved);
     QCOMPARE(playfieldText(f.ui()),
              QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: 1（塔3）、円盤の数: 3"));
     QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));
@@ -452,33 +439,38 @@ void KeyPlayTest::commandKeysWaitForTheSolve_data() {
     QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
 }
 
-// Ctrl+N or Ctrl+Q pressed while the solver runs waits in the event queue,
-// as a click does: the solve ends with every disk on tower 3, and only then
-// does the game start again or the window close.
+// Ctrl+N or Ctrl+Q pressed while the solver runs waits for the solve, as a
+// click does: the solve makes all its moves and tells the playfield that
+// every disk is on tower 3, and only then does the game start again or the
+// window close.
 void KeyPlayTest::commandKeysWaitForTheSolve() {
     QFETCH(int, key);
     GameFixture f;
     startGameByReset(f, "3", "0");
     QWidget* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
-    queueStroke(&f.ui(), key, Qt::ControlModifier);
+    const auto ctrl = Qt::ControlModifier;
+    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyPress, key, ctrl));
+    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyRelease, key, ctrl));
 
     QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
 
     QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
-    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), (QList<int>{0, 0, 3}));
-    QVERIFY(f.ui().isVisible());
-
-    QCoreApplication::processEvents();
-
+    QVERIFY(!tellings.isEmpty());
+    QCOMPARE(tellings.first().at(0).toString(),
+             QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3"));
     const QList<int> towers{game.counts[1], game.counts[2], game.counts[3]};
     if (key == Qt::Key_N) {
         QCOMPARE(towers, (QList<int>{3, 0, 0}));
         QVERIFY(f.ui().isVisible());
+        QCOMPARE(tellings.count(), 2);
         QCOMPARE(playfieldText(f.ui()), start3);
     } else {
         QCOMPARE(towers, (QList<int>{0, 0, 3}));
         QVERIFY(!f.ui().isVisible());
+        QCOMPARE(tellings.count(), 1);
     }
     QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));
 }

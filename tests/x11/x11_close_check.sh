@@ -1,27 +1,69 @@
 #!/bin/sh
-# Closes the game's window on X11 in the middle of a solve, as a window
-# manager does (WM_DELETE_WINDOW): nothing reads the request until the solve
-# ends, and then the game ends with code 0. Runs on the display it is given
-# (the test runs it under xvfb-run -a).
-# Usage: x11_close_check.sh GAME CLOSE_WINDOW
+# The game on X11 in a desktop's session, on a private display and session
+# bus with GNOME's or KDE's window manager (mutter or kwin_x11), during a
+# 13-disk solve at delay 20000, a move every few tenths of a second:
+# - the window answers the window manager's pings (_NET_WM_PING) within a
+#   second, so the desktop never takes it for hung;
+# - asked to close 2 s into the solve, as the window manager does
+#   (WM_DELETE_WINDOW), the game ends with code 0 within a second;
+# - with the X server gone 2 s into a solve, the game ends with code 1
+#   within a second, with one line on stderr.
+# Usage: x11_close_check.sh GAME WM_REQUEST mutter|kwin_x11
 set -eu
-check="x11 close check"
 game=$(realpath "$1")
-close_window=$(realpath "$2")
+wm_request=$(realpath "$2")
+wm=$3
+check="x11 close check ($wm)"
+here=$(dirname "$(realpath "$0")")
 fail() { echo "$check: $*" >&2; exit 1; }
-[ -n "${DISPLAY:-}" ] || fail "no display"
+case $wm in
+    mutter) wm_command="mutter --x11 --replace" ;;
+    kwin_x11) wm_command="kwin_x11 --replace" ;;
+    *) fail "no window manager $wm (mutter or kwin_x11)" ;;
+esac
+. "$here/../../scripts/virtual_display.sh"
 
-work=$(mktemp -d)
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=""
 game_pid=""
 stop() {
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    rm -rf "$work"
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$runtime"
 }
 trap stop EXIT
 trap 'exit 1' HUP INT TERM
-cd "$work"
+cd "$runtime"
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 
-# The colour of a client-area pixel in a screenshot of the whole screen.
+now() { date +%s.%N; }
+seconds_since() { awk "BEGIN { printf \"%.2f\", $(now) - $1 }"; }
+
+# The display, its session bus and its window manager, ready once the root
+# window is marked as managed.
+start_session() {
+    start_virtual_display "$runtime" || fail "Xvfb did not start"
+    xvfb_pid=$xvfb_pid
+    pids="$pids $xvfb_pid"
+    rm -f bus
+    dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >dbus.log 2>&1 &
+    pids="$pids $!"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+    $wm_command >wm.log 2>&1 &
+    pids="$pids $!"
+    wm_started=$(now)
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries + 1))
+        [ $tries -le 300 ] || { cat wm.log >&2; fail "$wm did not start within 30 s"; }
+        sleep 0.1
+    done
+    echo "$check: $wm ready after $(seconds_since "$wm_started") s"
+}
+
 pixel() {
     import -window root shot.png
     convert shot.png -format "%[pixel:p{$((left + $1)),$((top + $2))}]" info:
@@ -36,41 +78,67 @@ wait_for_pixel() {
     done
 }
 
-QT_QPA_PLATFORM=xcb "$game" >game.out 2>game.err &
-game_pid=$!
-window=$(xdotool search --sync --onlyvisible --name 'ハノイの塔' | head -n1)
-[ -n "$window" ] || fail "no window"
-# Without a window manager the window has no frame: its place is the client
-# area's, where the set-up moves it.
-tries=0
-until xdotool getwindowgeometry "$window" | grep -q 'Position: 80,36'; do
-    tries=$((tries + 1))
-    [ $tries -le 50 ] || fail "the window did not go to 80,36"
+# Starts the game and a 13-disk solve at delay 20000 (Enter in the delay
+# box); returns once its first move has shown.
+start_solve() {
+    "$game" >game.out 2>game.err &
+    game_pid=$!
+    window=$(xdotool search --sync --onlyvisible --name 'ハノイの塔' | head -n1)
+    [ -n "$window" ] || fail "no window"
+    # The client area's place on the screen, inside the window manager's
+    # frame.
+    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+    wait_for_pixel 250 300 'srgb(128,128,128)' "the night scene"
+    xdotool mousemove --window "$window" 348 380 click 1
+    xdotool key --window "$window" End BackSpace BackSpace BackSpace BackSpace
+    xdotool type --window "$window" 20000
+    for _ in 1 2 3 4 5 6; do xdotool mousemove --window "$window" 282 384 click 1; done
+    wait_for_pixel 85 90 'srgb(192,192,192)' "the top disk of 13"
+    xdotool mousemove --window "$window" 348 380 click 1
+    xdotool key --window "$window" Return
+    solve_started=$(now)
+    wait_for_pixel 425 282 'srgb(192,192,192)' "the first move of the solve"
+}
+
+# Waits up to $1 tenths of a second for the game's end, from the time $2;
+# sets status to its exit code and took to the seconds it took.
+wait_for_end() {
+    tries=0
+    while kill -0 "$game_pid" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le "$1" ] || fail "$3: the game did not end within $(($1 / 10)) s"
+        sleep 0.05
+    done
+    took=$(seconds_since "$2")
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+}
+
+start_session
+start_solve
+# Pings as the window manager sends them, then the close, 2 s into the solve.
+pings=""
+for _ in 1 2 3 4 5; do
+    ms=$("$wm_request" ping "$window") || fail "the window did not answer a ping during the solve"
+    pings="$pings $ms"
     sleep 0.2
 done
-left=80
-top=36
-wait_for_pixel 250 300 'srgb(128,128,128)' "the night scene"
-
-# A delay that makes the 127 moves of 7 disks last a few seconds; Enter in
-# the delay box starts the solve; the window is asked to close once the first
-# move has shown.
-xdotool mousemove --window "$window" 348 380 click 1
-xdotool key --window "$window" End BackSpace BackSpace BackSpace BackSpace
-xdotool type --window "$window" 5000
-xdotool key --window "$window" Return
-wait_for_pixel 425 282 'srgb(192,192,192)' "the first move of the solve"
-"$close_window" "$window"
-closed=$(date +%s.%N)
-tries=0
-while kill -0 "$game_pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ $tries -le 600 ] || fail "the game did not end within 60 s of its window being closed"
-    sleep 0.1
-done
-ended=$(date +%s.%N)
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+sleep "$(awk "BEGIN { s = 2 - ($(now) - $solve_started); print (s > 0) ? s : 0 }")"
+"$wm_request" close "$window"
+closed=$(now)
+wait_for_end 20 "$closed" "closed 2 s into a solve"
 [ "$status" -eq 0 ] || fail "closed during a solve, the game ended with code $status"
-echo "$check: closed during a solve, ended with code 0 after $(awk "BEGIN { printf \"%.2f\", $ended - $closed }") s"
+[ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "closed during a solve, the game took $took s to end"
+echo "$check: pings answered during the solve in$pings ms; closed 2 s in, ended with code 0 after $took s"
+
+start_solve
+sleep 2
+kill "$xvfb_pid"
+lost=$(now)
+wait_for_end 20 "$lost" "the X server gone during a solve"
+[ "$status" -eq 1 ] || fail "with the X server gone during a solve, the game ended with code $status"
+[ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "with the X server gone, the game took $took s to end"
+[ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "with the X server gone, the game wrote more than one line"; }
+echo "$check: the X server gone 2 s into a solve, ended with code 1 after $took s: $(cat game.err)"
