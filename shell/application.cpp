@@ -6,6 +6,7 @@
 #include "shell/desktop_sounds.h"
 #include "shell/display_guard.h"
 #include "shell/fonts.h"
+#include "shell/lost_display.h"
 #include "shell/pictures.h"
 #include "shell/screen_reader_status.h"
 #include "shell/time_of_day.h"
@@ -41,6 +42,7 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     DisplayGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.connected();
+    EndAtLostDisplay();
     fontConfiguration.join();
     SetUpApplication();
     ScreenReaderStatus screenReaderStatus;

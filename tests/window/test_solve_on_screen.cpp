@@ -47,6 +47,7 @@ class SolveOnScreenTest : public QObject {
     void badDelayTextShowsTheBox();
     void showsAtTheDisplaysPace_data();
     void showsAtTheDisplaysPace();
+    void timersWaitForTheSolve();
 };
 
 void SolveOnScreenTest::keysInTheDelayBox_data() {
@@ -159,6 +160,41 @@ void SolveOnScreenTest::showsAtTheDisplaysPace() {
     SetBeepSink(previous);
     QCOMPARE(paints.count, pictures);
     QVERIFY(f->canvas.TakeDamage().empty());
+    const std::string mismatch = notAllOnTowerThree(f->canvas);
+    QVERIFY2(mismatch.empty(), mismatch.c_str());
+}
+
+// The solve answers the desktop after every move here, and the moon's timer
+// comes due at each answer: the moon stands where it stood through the two
+// and a half seconds of the solve, and moves on by one step once it has
+// ended.
+void SolveOnScreenTest::timersWaitForTheSolve() {
+    GameFixture f;
+    f.startGame("7", "0");
+    QApplication::processEvents();
+    const int moonX = game.moonX;
+    const Color moonPixel = f->canvas.Pixel(moonX + 16, game.moonY + 16);
+    // 20 ms pass at each of the 127 moves, so every move is a frame of its
+    // own and the timer is due at every answer.
+    class Clock : public BeepSink {
+      public:
+        void Play(unsigned) override {
+            setTicks(ticks() + 20);
+            moonAtLastMove = game.moonX;
+        }
+        int moonAtLastMove = -1;
+    } clock;
+    BeepSink* previous = SetBeepSink(&clock);
+    auto* moonTimer = f.control<QTimer>("MTimer");
+    moonTimer->start(0);
+
+    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
+
+    moonTimer->stop();
+    SetBeepSink(previous);
+    QCOMPARE(clock.moonAtLastMove, moonX);
+    QCOMPARE(game.moonX, moonX + 1);
+    QCOMPARE(f->canvas.Pixel(moonX + 1 + 16, game.moonY + 16), moonPixel);
     const std::string mismatch = notAllOnTowerThree(f->canvas);
     QVERIFY2(mismatch.empty(), mismatch.c_str());
 }

@@ -83,12 +83,18 @@ wait_for_pixel() {
 start_solve() {
     "$game" >game.out 2>game.err &
     game_pid=$!
-    window=$(xdotool search --sync --onlyvisible --name 'ハノイの塔' | head -n1)
-    [ -n "$window" ] || fail "no window"
-    # The client area's place on the screen, inside the window manager's
+    # The game's own window, by its process, once it is mapped with its
+    # place on the screen: the client area's, inside the window manager's
     # frame.
-    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
-    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+    tries=0
+    until window=$(xdotool search --onlyvisible --pid "$game_pid" --name 'ハノイの塔' 2>/dev/null | head -n1) &&
+        [ -n "$window" ] && xwininfo -id "$window" >geometry 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "no window within 10 s"
+        sleep 0.1
+    done
+    left=$(awk '/Absolute upper-left X/ { print $4 }' geometry)
+    top=$(awk '/Absolute upper-left Y/ { print $4 }' geometry)
     wait_for_pixel 250 300 'srgb(128,128,128)' "the night scene"
     xdotool mousemove --window "$window" 348 380 click 1
     xdotool key --window "$window" End BackSpace BackSpace BackSpace BackSpace
