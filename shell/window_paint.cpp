@@ -32,6 +32,10 @@ void Window::resizeEvent(QResizeEvent*) {
 
 void Window::showDamage() {
     damageQueued_ = false;
+    // While a handler answers the desktop, this may come in the middle of it;
+    // the handler's flushes show its drawing then, at the display's pace.
+    if (hanoi_.dispatcher.Handling())
+        return;
     const Canvas::Box box = hanoi_.canvas.TakeDamage();
     if (!box.empty())
         update(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
