@@ -6,6 +6,7 @@
 #include "shell/modal_placement.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -16,6 +17,8 @@
 #include <cstring>
 
 namespace {
+
+Q_LOGGING_CATEGORY(modalPlacement, "tavik.modal")
 
 extern const wl_interface gtkSurfaceInterface;
 
@@ -52,8 +55,16 @@ void PlaceOverParent(QWidget* box) {
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
     auto* surface =
         static_cast<wl_surface*>(native->nativeResourceForWindow("surface", box->windowHandle()));
-    if (!display || !surface)
+    if (!display || !surface) {
+        static bool warned = false;
+        if (!warned) {
+            warned = true;
+            qCWarning(modalPlacement,
+                      "the toolkit gives no Wayland %s: the error box may open below its window",
+                      display ? "surface for the box" : "display connection");
+        }
         return;
+    }
     // A queue of its own, so that the toolkit's queue sees none of this.
     wl_event_queue* queue = wl_display_create_queue(display);
     auto* ownDisplay = static_cast<wl_display*>(wl_proxy_create_wrapper(display));

@@ -72,6 +72,7 @@ hand windows | grep -q '^ハノイの塔	.*	focused$' || fail "the main window d
 hand key $key_enter >/dev/null
 wait_for_box no "Enter after a click on the main window did not close the error box"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the error box"
+[ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr around its error box"; }
 
 # A long delay, a move every few tenths of a second, and with "13" 13
 # disks; Enter in the delay box starts the solve.
