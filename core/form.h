@@ -22,9 +22,9 @@ class FormPeer {
     virtual int ClientHeight() const = 0;
     virtual void Close() = 0;
     // Handles what the desktop has asked of the window since the event loop
-    // last ran, apart from the player's input: a close, an expose, a
-    // configure, the window manager's or compositor's ping, a lost display.
-    // Whatever would start a handler meanwhile is held by the dispatcher.
+    // last ran: a close, an expose, a configure, the window manager's or
+    // compositor's ping, a lost display. The player's input, and whatever
+    // else would start a handler, is held by the dispatcher meanwhile.
     virtual void AnswerDesktop() = 0;
 };
 

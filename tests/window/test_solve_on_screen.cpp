@@ -2,6 +2,7 @@
 // start, the error box of a delay text that is not an integer, and pictures
 // shown at the display's pace while a solve holds up the event loop.
 
+#include "checks/beep_names.h"
 #include "checks/solve_record.h"
 #include "game/state.h"
 #include "support/fixture.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,6 +50,7 @@ class SolveOnScreenTest : public QObject {
     void showsAtTheDisplaysPace_data();
     void showsAtTheDisplaysPace();
     void timersWaitForTheSolve();
+    void pressWaitsForTheSolve();
 };
 
 void SolveOnScreenTest::keysInTheDelayBox_data() {
@@ -197,6 +200,29 @@ void SolveOnScreenTest::timersWaitForTheSolve() {
     QCOMPARE(f->canvas.Pixel(moonX + 1 + 16, game.moonY + 16), moonPixel);
     const std::string mismatch = notAllOnTowerThree(f->canvas);
     QVERIFY2(mismatch.empty(), mismatch.c_str());
+}
+
+// A left click on the playfield that comes while the solve answers the
+// desktop is held with the other input and reaches the playfield after the
+// last move, where it picks the top disk of the solved tower 3.
+void SolveOnScreenTest::pressWaitsForTheSolve() {
+    GameFixture f;
+    f.startGame("3", "0");
+    QApplication::processEvents();
+    const QPointF topOfTowerThree(425, 290 - 3 * 16);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(&f.ui(), new QMouseEvent(type, topOfTowerThree,
+                                                             f.ui().mapToGlobal(topOfTowerThree),
+                                                             Qt::LeftButton, Qt::LeftButton, {}));
+
+    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)),
+             QString("exclamation ").repeated(7) + "asterisk");
+    QVERIFY(!game.readyToPick);
+    QCOMPARE(game.srcCol, 3);
+    QCOMPARE(game.counts[3], 3);
 }
 
 TAVIK_TEST_MAIN(SolveOnScreenTest)
