@@ -66,14 +66,14 @@ icon-sheet: test-deps
 	sh scripts/icon_sheet.sh $(RELEASE_DIR) docs/icons.png
 
 screenshot: test-deps build
-	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
+	sh scripts/on_virtual_display.sh sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
 
 bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@# On a virtual display, so that the shown solve is timed with real flushes.
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	    xvfb-run -a -s '-screen 0 1024x768x24' "$$b" || exit 1; done
+	    sh scripts/on_virtual_display.sh "$$b" || exit 1; done
 	sh bench/sound_solve.sh $(BENCH_DIR)
 	@for wm in $(BENCH_WMS); do \
 	    sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done

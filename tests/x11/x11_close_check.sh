@@ -2,7 +2,7 @@
 # Closes the game's window on X11 in the middle of a solve, as a window
 # manager does (WM_DELETE_WINDOW): nothing reads the request until the solve
 # ends, and then the game ends with code 0. Runs on the display it is given
-# (the test runs it under xvfb-run -a).
+# (the test runs it on a virtual display of its own).
 # Usage: x11_close_check.sh GAME CLOSE_WINDOW
 set -eu
 check="x11 close check"
