@@ -15,8 +15,11 @@ IDLE_SECONDS ?= 60
 BENCH_WMS    ?= mutter kwin_x11
 # Seconds each fuzzer runs: a minute for `make fuzz`, a few for `make test`.
 FUZZ_SECONDS ?= 60
+# The Debian release that `make test-release` tries: trixie (Debian 13) or
+# forky (testing).
+RELEASE      ?= trixie
 
-.PHONY: all deps test-deps build run test tsan bench fuzz package screenshot icon-sheet clean
+.PHONY: all deps test-deps build run test test-release tsan bench fuzz package screenshot icon-sheet clean
 
 all: build
 
@@ -42,6 +45,11 @@ test: test-deps
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
+
+# `make test` in a new minimal root of another Debian release, on a clean
+# clone of the committed tree; the root's tarball is kept in build/roots/.
+test-release: test-deps
+	sh scripts/test_release.sh $(RELEASE) build/roots
 
 tsan: test-deps
 	cmake --preset tsan

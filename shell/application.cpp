@@ -22,7 +22,7 @@ void SetUpApplication() {
     // No display name is set, so the window's caption stays exactly its own.
     QApplication::setApplicationName("tavik");
     QApplication::setWindowIcon(tavikIcon());
-    QGuiApplication::setDesktopFileName("org.tavik.Tavik");
+    QGuiApplication::setDesktopFileName("org.tavik.tavik");
     installFontSubstitutes();
     WatchCompositorEvents();
     SetBeepSink(&DesktopSounds());
