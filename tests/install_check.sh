@@ -23,10 +23,18 @@ metainfo="$prefix/share/metainfo/org.tavik.tavik.metainfo.xml"
 [ -f "$desktop" ] || fail "no menu entry"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
 desktop-file-validate "$desktop" || fail "menu entry does not validate"
-# Pedantic, with no remark at all, not even a pedantic one.
+# Pedantic, with no remark at all, not even a pedantic one. AppStream before
+# 1.0 (Debian 12's 0.16) does not know the developer element that 1.0 puts in
+# place of developer_name: there, and only there, its one note on that
+# element is let pass.
 report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
     { echo "$report" >&2; fail "metainfo does not validate"; }
-echo "$report" | grep -q '^[EWIP]:' && { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
+known_note='^$'
+case "$(appstreamcli --version)" in
+    *"version: 0."*) known_note='^I: org\.tavik\.tavik:[0-9]*: unknown-tag developer$' ;;
+esac
+echo "$report" | grep -v "$known_note" | grep -q '^[EWIP]:' &&
+    { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
 grep -qx 'Name=ハノイの塔' "$desktop" || fail "menu entry: Name"
 grep -qx 'Name\[en\]=Tower of Hanoi' "$desktop" || fail "menu entry: Name[en]"
 # The entry names the game by its full path under the configured prefix.
