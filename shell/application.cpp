@@ -51,6 +51,7 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     Thanoi hanoi(Window::Make);
     Window& shown = windowOf(hanoi);
     shown.show();
+    screenReaderStatus.windowShown();
     shown.activateWindow();
     if (started)
         started(hanoi);
