@@ -1,16 +1,17 @@
 #!/bin/sh
 # The game as a screen reader finds it on a GNOME desktop, where Qt loads
 # the GTK platform theme and with it GTK: on a private X display and session
-# bus with the desktop's accessibility bus, the whole bus must hold one
-# application, tavik, whose tree (tree.txt) starts with a frame named
-# ハノイの塔. So it must be when the screen reader is on at the start, and
-# within a few seconds of its being turned on while the game runs, when the
-# game is not on the bus before. The screen reader's press of 終了 ends the
-# game with code 0 and nothing on stderr.
+# bus with the desktop's accessibility bus, the game's process must have one
+# application on the bus, tavik, whose tree (tree.txt) starts with a frame
+# named ハノイの塔. So it must be when the screen reader is on at the start,
+# and within a few seconds of its being turned on while the game runs, when
+# the game is not on the bus before. The screen reader's press of 終了 ends
+# the game with code 0 and nothing on stderr.
 # With a window manager named (mutter or kwin_x11), all of it runs in that
 # manager's session, as GNOME and KDE run it on X11: there the accessibility
 # bus's launcher writes the bus's address on the root window (AT_SPI_BUS),
-# which the game's toolkit reads at its start.
+# which the game's toolkit reads at its start. Qt 6.8 and later then join
+# that bus at the start, screen reader or not; Qt 6.4 must not.
 # Usage: atspi_check.sh GAME [mutter|kwin_x11]
 set -eu
 game=$(realpath "$1")
@@ -97,7 +98,7 @@ screen_reader() {
             >/dev/null
     done
 }
-look() { /usr/bin/python3 "$here/atspi_look.py" tree >tree.now 2>look.err; }
+look() { /usr/bin/python3 "$here/atspi_look.py" tree "$game_pid" >tree.now 2>look.err; }
 shows_game() { look && grep -q "^  frame 'ハノイの塔'$" tree.now; }
 has_window() { xdotool search --onlyvisible --classname tavik >/dev/null 2>&1; }
 
@@ -111,7 +112,7 @@ check_tree() {
     grep -q 'libgtk-3' "/proc/$game_pid/maps" ||
         fail "the GTK platform theme was not loaded into the game"
     diff -u "$here/tree.txt" tree.now >tree.diff ||
-        { cat tree.diff >&2; fail "$1: the bus does not hold the game's tree alone"; }
+        { cat tree.diff >&2; fail "$1: the game has not its tree alone on the bus"; }
 }
 end_game() {
     /usr/bin/python3 "$here/atspi_look.py" press 終了 || fail "$1: 終了 could not be pressed"
@@ -135,11 +136,18 @@ screen_reader false
 start_game
 within 100 has_window || { cat game.err >&2; fail "the game's window did not show"; }
 look
-! grep -q "'tavik'" tree.now || fail "the game is on the bus while no screen reader is on"
+early=""
+if grep -q "'tavik'" tree.now; then
+    # The version of the Qt in the game, from the name of its Qt Gui library.
+    qt=$(sed -n 's|.*/libQt6Gui\.so\.\([0-9]*\.[0-9]*\)\..*|\1|p' "/proc/$game_pid/maps" | head -n1)
+    [ -n "$wm_command" ] && [ "$(printf '%s\n' 6.8 "$qt" | sort -V | head -n1)" = 6.8 ] ||
+        fail "the game is on the bus while no screen reader is on"
+    early="with Qt $qt the game was on the bus from its start; "
+fi
 screen_reader true
 started=$(date +%s%N)
 within 50 shows_game || { cat tree.now look.err game.err >&2; fail "the game did not appear within 5 s of the screen reader"; }
 found=$((($(date +%s%N) - started) / 1000000))
 check_tree "turned on later"
 end_game "turned on later"
-echo "accessibility check${wm:+ under $wm}: one application, tavik, with its frame; a screen reader turned on later found it in ${found} ms; 終了 ended it with code 0"
+echo "accessibility check${wm:+ under $wm}: one application, tavik, with its frame; ${early}a screen reader turned on later found it in ${found} ms; 終了 ended it with code 0"

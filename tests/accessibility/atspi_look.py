@@ -1,7 +1,10 @@
 """The desktop's accessibility tree as a screen reader reads it.
 
-  atspi_look.py tree          every application and its objects, one line each:
-                              the role and the name, indented by depth; the
+  atspi_look.py tree PID      every application of the process PID and its
+                              objects, one line each: the role and the name,
+                              indented by depth (a desktop's own processes,
+                              such as its window manager, may have
+                              applications of their own on the bus); the
                               roles the game uses by the names that
                               at-spi2-core 2.46 (Debian 12) gives them,
                               whatever a later release calls them (2.56 calls
@@ -50,6 +53,10 @@ def applications():
     return [a for a in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)) if a]
 
 
+def applications_of(pid):
+    return [a for a in applications() if a.get_process_id() == pid]
+
+
 def find(node, role, name):
     if node.getRole() == role and node.name == name:
         return node
@@ -62,9 +69,9 @@ def find(node, role, name):
 
 
 def main(argv):
-    if argv[1:] == ["tree"]:
+    if len(argv) == 3 and argv[1] == "tree" and argv[2].isdigit():
         out = []
-        for app in applications():
+        for app in applications_of(int(argv[2])):
             lines(app, 0, out)
         print("\n".join(out))
         return 0
