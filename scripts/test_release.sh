@@ -28,10 +28,13 @@ unmount_all() {
 }
 trap unmount_all EXIT
 trap 'exit 1' HUP INT TERM
+# Mounts into the root; nothing mounted under it afterwards reaches the
+# host's own mounts, even where the host shares its mounts.
 mount_in() {
     mount "$@"
     eval "point=\${$#}"
     mounted="$point $mounted"
+    mount --make-rslave "$point"
 }
 # A root that is still mounted (a run that was killed) is never removed.
 remove_root() {
@@ -76,7 +79,7 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount_in -t proc proc "$root/proc"
 mount_in -t sysfs sys "$root/sys"
 mount_in --bind /dev "$root/dev"
-mount_in -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mount_in --bind /dev/pts "$root/dev/pts"
 mount_in -t tmpfs -o mode=1777 shm "$root/dev/shm"
 mount_in --bind "$archives" "$root/var/cache/apt/archives"
 
