@@ -15,8 +15,11 @@ IDLE_SECONDS ?= 60
 BENCH_WMS    ?= mutter kwin_x11
 # Seconds each fuzzer runs: a minute for `make fuzz`, a few for `make test`.
 FUZZ_SECONDS ?= 60
+# The Debian release that `make test-release` tries: trixie (Debian 13) or
+# forky (testing).
+RELEASE      ?= trixie
 
-.PHONY: all deps test-deps build run test tsan bench fuzz package screenshot icon-sheet clean
+.PHONY: all deps test-deps build run test test-release tsan bench fuzz package screenshot icon-sheet clean
 
 all: build
 
@@ -43,6 +46,11 @@ test: test-deps
 	ctest --preset test -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
+# `make test` in a new minimal root of another Debian release, on a clean
+# clone of the committed tree; the root's tarball is kept in build/roots/.
+test-release: test-deps
+	sh scripts/test_release.sh $(RELEASE) build/roots
+
 tsan: test-deps
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
@@ -66,14 +74,14 @@ icon-sheet: test-deps
 	sh scripts/icon_sheet.sh $(RELEASE_DIR) docs/icons.png
 
 screenshot: test-deps build
-	xvfb-run -a -s '-screen 0 1024x768x24' sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
+	sh scripts/on_virtual_display.sh sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
 
 bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@# On a virtual display, so that the shown solve is timed with real flushes.
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	    xvfb-run -a -s '-screen 0 1024x768x24' "$$b" || exit 1; done
+	    sh scripts/on_virtual_display.sh "$$b" || exit 1; done
 	sh bench/sound_solve.sh $(BENCH_DIR)
 	@for wm in $(BENCH_WMS); do \
 	    sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done

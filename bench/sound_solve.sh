@@ -4,11 +4,11 @@
 # folder), times the solve both ways, and counts the sound streams that the
 # solve opens and how many of them play at once.
 # Usage: sound_solve.sh BUILD_DIR
-# Runs itself under xvfb-run when there is no display.
+# Runs itself on a virtual display of its own when there is no display.
 set -eu
 build=$(cd "$1" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s '-screen 0 1024x768x24' sh "$0" "$build"
+    exec sh "$(dirname "$0")/../scripts/on_virtual_display.sh" sh "$0" "$build"
 fi
 bench=$build/bench/bench_play
 work=$(mktemp -d)

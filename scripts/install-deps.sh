@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages of packages.txt that are not installed yet:
-# those of its [run] list for `run`, those of both lists for `test`.
+# those of its [run] list for `run`, those of both lists for `test`; of the
+# names kept for some releases, those of this machine's release.
 # As root it runs apt-get itself, with sudo when that works without a
 # password; otherwise it prints the exact command to run and fails.
 # Usage: install-deps.sh run|test
@@ -11,10 +12,14 @@ case "${1:-}" in
     test) lists="run test" ;;
     *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
 esac
-list=$(awk -v lists=" $lists " '
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$release" ] || { echo "install-deps.sh: /etc/os-release names no release" >&2; exit 1; }
+list=$(awk -v lists=" $lists " -v release="$release" '
     /^[[:space:]]*(#|$)/ { next }
     /^\[.*\]$/ { wanted = index(lists, " " substr($0, 2, length($0) - 2) " ") > 0; next }
-    wanted { print $1 }' "$here/../packages.txt")
+    !wanted { next }
+    NF == 1 { print $1; next }
+    { for (i = 2; i <= NF; i++) if ($i == release) { print $1; next } }' "$here/../packages.txt")
 missing=""
 for pkg in $list; do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

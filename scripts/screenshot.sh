@@ -2,7 +2,7 @@
 # Starts the game on a virtual display, waits until its first full picture
 # is on screen (the grey ground drawn, the clocks filled in) and writes the
 # window's picture to the given file.
-# Usage: screenshot.sh TAVIK_BINARY OUTPUT.png   (run under xvfb-run)
+# Usage: screenshot.sh TAVIK_BINARY OUTPUT.png   (run on a display)
 set -eu
 binary=$1
 output=$2

@@ -22,7 +22,7 @@ void SetUpApplication() {
     // No display name is set, so the window's caption stays exactly its own.
     QApplication::setApplicationName("tavik");
     QApplication::setWindowIcon(tavikIcon());
-    QGuiApplication::setDesktopFileName("org.tavik.Tavik");
+    QGuiApplication::setDesktopFileName("org.tavik.tavik");
     installFontSubstitutes();
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
@@ -51,6 +51,7 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     Thanoi hanoi(Window::Make);
     Window& shown = windowOf(hanoi);
     shown.show();
+    screenReaderStatus.windowShown();
     shown.activateWindow();
     if (started)
         started(hanoi);

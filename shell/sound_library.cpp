@@ -53,7 +53,7 @@ SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended) : ended_(st
         return;
     }
     changeProps(context_, CA_PROP_APPLICATION_NAME, "ハノイの塔", CA_PROP_APPLICATION_ID,
-                "org.tavik.Tavik", CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
+                "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
 }
 
 SoundLibrary::~SoundLibrary() {

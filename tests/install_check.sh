@@ -18,25 +18,30 @@ game="$prefix/games/tavik"
 [ "$("$game" --version)" = "tavik $(sed -n 's/^tavik (\(.*\)).*/\1/p;q' "$(dirname "$0")/../debian/changelog")" ] ||
     fail "--version does not give the changelog's version"
 
-desktop="$prefix/share/applications/org.tavik.Tavik.desktop"
-metainfo="$prefix/share/metainfo/org.tavik.Tavik.metainfo.xml"
+desktop="$prefix/share/applications/org.tavik.tavik.desktop"
+metainfo="$prefix/share/metainfo/org.tavik.tavik.metainfo.xml"
 [ -f "$desktop" ] || fail "no menu entry"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
 desktop-file-validate "$desktop" || fail "menu entry does not validate"
-# Pedantic, with no error, warning or hint. The one pedantic note is kept:
-# the id has capitals, as the menu entry's name that it must match.
+# Pedantic, with no remark at all, not even a pedantic one. AppStream before
+# 1.0 (Debian 12's 0.16) does not know the developer element that 1.0 puts in
+# place of developer_name: there, and only there, its one note on that
+# element is let pass.
 report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
     { echo "$report" >&2; fail "metainfo does not validate"; }
-echo "$report" | grep -q '^[EWI]:' && { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
-echo "$report" | grep '^P:' | grep -v ' cid-contains-uppercase-letter ' | grep -q . &&
-    { echo "$report" >&2; fail "metainfo: appstreamcli has pedantic remarks"; }
+known_note='^$'
+case "$(appstreamcli --version)" in
+    *"version: 0."*) known_note='^I: org\.tavik\.tavik:[0-9]*: unknown-tag developer$' ;;
+esac
+echo "$report" | grep -v "$known_note" | grep -q '^[EWIP]:' &&
+    { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
 grep -qx 'Name=ハノイの塔' "$desktop" || fail "menu entry: Name"
 grep -qx 'Name\[en\]=Tower of Hanoi' "$desktop" || fail "menu entry: Name[en]"
 # The entry names the game by its full path under the configured prefix.
 grep -Eqx 'Exec=/(.+/)?games/tavik' "$desktop" || fail "menu entry: Exec is not a games/tavik path"
 grep -qx 'Icon=tavik' "$desktop" || fail "menu entry: Icon"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "menu entry: Categories"
-grep -q '<launchable type="desktop-id">org.tavik.Tavik.desktop</launchable>' "$metainfo" ||
+grep -q '<launchable type="desktop-id">org.tavik.tavik.desktop</launchable>' "$metainfo" ||
     fail "metainfo: launchable is not the menu entry"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo: project_license"
 

@@ -38,8 +38,8 @@ for rec in qt6-wayland libcanberra-pulse; do
 done
 echo "$info" | sed -n '/^ Description:/,$p' | tail -n +2 | grep -q . || fail "no long description"
 
-paths="./usr/games/tavik ./usr/share/applications/org.tavik.Tavik.desktop
-    ./usr/share/metainfo/org.tavik.Tavik.metainfo.xml
+paths="./usr/games/tavik ./usr/share/applications/org.tavik.tavik.desktop
+    ./usr/share/metainfo/org.tavik.tavik.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/tavik.svg ./usr/share/man/man6/tavik.6.gz
     ./usr/share/doc/tavik/copyright ./usr/share/doc/tavik/changelog.gz"
 [ $# -gt 0 ] || fail "no icon sizes given"
@@ -64,7 +64,7 @@ diff -u "$out/installed.list" "$out/package.list" >&2 ||
 
 dpkg-deb --extract "$deb" "$out/root"
 # The menu entry starts the packaged game.
-exec_path=$(sed -n 's/^Exec=//p' "$out/root/usr/share/applications/org.tavik.Tavik.desktop")
+exec_path=$(sed -n 's/^Exec=//p' "$out/root/usr/share/applications/org.tavik.tavik.desktop")
 [ -x "$out/root$exec_path" ] || fail "menu entry Exec=$exec_path is not the packaged game"
 
 docs="$out/root/usr/share/doc/tavik"

@@ -1,20 +1,32 @@
 #!/bin/sh
 # The game as a screen reader finds it on a GNOME desktop, where Qt loads
 # the GTK platform theme and with it GTK: on a private X display and session
-# bus with the desktop's accessibility bus, the whole bus must hold one
-# application, tavik, whose tree (tree.txt) starts with a frame named
-# ハノイの塔. So it must be when the screen reader is on at the start, and
-# within a few seconds of its being turned on while the game runs, when the
-# game is not on the bus before. The screen reader's press of 終了 ends the
-# game with code 0 and nothing on stderr.
-# Usage: atspi_check.sh GAME
+# bus with the desktop's accessibility bus, the game's process must have one
+# application on the bus, tavik, whose tree (tree.txt) starts with a frame
+# named ハノイの塔. So it must be when the screen reader is on at the start,
+# and within a few seconds of its being turned on while the game runs, when
+# the game is not on the bus before. The screen reader's press of 終了 ends
+# the game with code 0 and nothing on stderr.
+# With a window manager named (mutter or kwin_x11), all of it runs in that
+# manager's session, as GNOME and KDE run it on X11: there the accessibility
+# bus's launcher writes the bus's address on the root window (AT_SPI_BUS),
+# which the game's toolkit reads at its start. Qt 6.8 and later then join
+# that bus at the start, screen reader or not; Qt 6.4 must not.
+# Usage: atspi_check.sh GAME [mutter|kwin_x11]
 set -eu
 game=$(realpath "$1")
+wm=${2:-}
+case "$wm" in
+    "") wm_command="" ;;
+    mutter) wm_command="mutter --x11 --replace" ;;
+    kwin_x11) wm_command="kwin_x11 --replace" ;;
+    *) echo "atspi_check.sh: no window manager $wm (mutter or kwin_x11)" >&2; exit 2 ;;
+esac
 here=$(dirname "$(realpath "$0")")
 fail() { echo "accessibility check: $*" >&2; exit 1; }
 . "$here/../../scripts/virtual_display.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb dbus-daemon gdbus /usr/bin/python3 "$launcher"; do
+for tool in Xvfb dbus-daemon gdbus xprop /usr/bin/python3 "$launcher" ${wm_command%% *}; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
@@ -58,6 +70,12 @@ dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >dbus.log 2>&1
 pids="$pids $!"
 within 100 test -S bus || { cat dbus.log >&2; fail "the session bus did not start"; }
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+if [ -n "$wm_command" ]; then
+    $wm_command >wm.log 2>&1 &
+    pids="$pids $!"
+    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    within 200 managed || { cat wm.log >&2; fail "$wm did not start"; }
+fi
 # The accessibility bus, as the desktop starts it, with the display known so
 # that its registry can start.
 "$launcher" --launch-immediately >launcher.log 2>&1 &
@@ -67,6 +85,10 @@ launched() {
         --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
 }
 within 100 launched || { cat launcher.log >&2; fail "the accessibility bus did not start"; }
+if [ -n "$wm_command" ]; then
+    names_bus() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
+    within 100 names_bus || fail "the root window does not name the accessibility bus under $wm"
+fi
 
 # What a screen reader's start and end do to the bus's status.
 screen_reader() {
@@ -76,7 +98,7 @@ screen_reader() {
             >/dev/null
     done
 }
-look() { /usr/bin/python3 "$here/atspi_look.py" tree >tree.now 2>look.err; }
+look() { /usr/bin/python3 "$here/atspi_look.py" tree "$game_pid" >tree.now 2>look.err; }
 shows_game() { look && grep -q "^  frame 'ハノイの塔'$" tree.now; }
 has_window() { xdotool search --onlyvisible --classname tavik >/dev/null 2>&1; }
 
@@ -90,7 +112,7 @@ check_tree() {
     grep -q 'libgtk-3' "/proc/$game_pid/maps" ||
         fail "the GTK platform theme was not loaded into the game"
     diff -u "$here/tree.txt" tree.now >tree.diff ||
-        { cat tree.diff >&2; fail "$1: the bus does not hold the game's tree alone"; }
+        { cat tree.diff >&2; fail "$1: the game has not its tree alone on the bus"; }
 }
 end_game() {
     /usr/bin/python3 "$here/atspi_look.py" press 終了 || fail "$1: 終了 could not be pressed"
@@ -114,11 +136,18 @@ screen_reader false
 start_game
 within 100 has_window || { cat game.err >&2; fail "the game's window did not show"; }
 look
-! grep -q "'tavik'" tree.now || fail "the game is on the bus while no screen reader is on"
+early=""
+if grep -q "'tavik'" tree.now; then
+    # The version of the Qt in the game, from the name of its Qt Gui library.
+    qt=$(sed -n 's|.*/libQt6Gui\.so\.\([0-9]*\.[0-9]*\)\..*|\1|p' "/proc/$game_pid/maps" | head -n1)
+    [ -n "$wm_command" ] && [ "$(printf '%s\n' 6.8 "$qt" | sort -V | head -n1)" = 6.8 ] ||
+        fail "the game is on the bus while no screen reader is on"
+    early="with Qt $qt the game was on the bus from its start; "
+fi
 screen_reader true
 started=$(date +%s%N)
 within 50 shows_game || { cat tree.now look.err game.err >&2; fail "the game did not appear within 5 s of the screen reader"; }
 found=$((($(date +%s%N) - started) / 1000000))
 check_tree "turned on later"
 end_game "turned on later"
-echo "accessibility check: one application, tavik, with its frame; a screen reader turned on later found it in ${found} ms; 終了 ended it with code 0"
+echo "accessibility check${wm:+ under $wm}: one application, tavik, with its frame; ${early}a screen reader turned on later found it in ${found} ms; 終了 ended it with code 0"

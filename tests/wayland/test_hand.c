@@ -14,10 +14,19 @@
  *   windows            one line per window, top of the stack first: its
  *                      title, the title of its parent window ("-" when it
  *                      has none), its frame's place and size on the screen,
- *                      and "focused" when it has the keyboard */
+ *                      and "focused" when it has the keyboard
+ *
+ * Built and run against weston 10, 14 and 16: after weston 10 the desktop
+ * part moved into libweston itself (<libweston/desktop.h>), and since weston
+ * 12 places on the screen are weston_coord_global values. */
 
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+#include <libweston/version.h>
+#if __has_include(<libweston/desktop.h>)
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -28,8 +37,13 @@
 
 /* The input entry points of libweston that its backends use; its installed
  * headers do not declare them. */
+#if WESTON_VERSION_MAJOR >= 12
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time,
+                            struct weston_coord_global pos);
+#else
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x,
                             double y);
+#endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
 void notify_pointer_frame(struct weston_seat* seat);
@@ -106,6 +120,29 @@ static const char* parent_title(struct hand* hand, const char* title) {
     return "-";
 }
 
+/* The pointer to a place on the screen. */
+static void move_pointer(struct weston_seat* seat, const struct timespec* time, double x,
+                         double y) {
+#if WESTON_VERSION_MAJOR >= 12
+    const struct weston_coord_global place = {.c = weston_coord(x, y)};
+    notify_motion_absolute(seat, time, place);
+#else
+    notify_motion_absolute(seat, time, x, y);
+#endif
+}
+
+/* Where a view's top left corner is on the screen. */
+static void view_corner(struct weston_view* view, int* x, int* y) {
+#if WESTON_VERSION_MAJOR >= 12
+    const struct weston_coord_global corner = weston_view_get_pos_offset_global(view);
+    *x = (int)corner.c.x;
+    *y = (int)corner.c.y;
+#else
+    *x = (int)view->geometry.x;
+    *y = (int)view->geometry.y;
+#endif
+}
+
 static void now(struct timespec* time) {
     clock_gettime(CLOCK_MONOTONIC, time);
 }
@@ -144,9 +181,11 @@ static void list_windows(struct hand* hand, FILE* replies) {
         if (!title)
             title = "";
         const struct weston_geometry frame = weston_desktop_surface_get_geometry(window);
-        fprintf(replies, "%s\t%s\t%d %d %d %d%s\n", title, parent_title(hand, title),
-                (int)view->geometry.x + frame.x, (int)view->geometry.y + frame.y, frame.width,
-                frame.height, keyboard && keyboard->focus == view->surface ? "\tfocused" : "");
+        int x, y;
+        view_corner(view, &x, &y);
+        fprintf(replies, "%s\t%s\t%d %d %d %d%s\n", title, parent_title(hand, title), x + frame.x,
+                y + frame.y, frame.width, frame.height,
+                keyboard && keyboard->focus == view->surface ? "\tfocused" : "");
     }
 }
 
@@ -158,7 +197,7 @@ static void run(struct hand* hand, const char* command, FILE* replies) {
     if (sscanf(command, "move %lf %lf", &x, &y) == 2) {
         hand->x = x;
         hand->y = y;
-        notify_motion_absolute(&hand->seat, &time, x, y);
+        move_pointer(&hand->seat, &time, x, y);
         notify_pointer_frame(&hand->seat);
     } else if (sscanf(command, "press %d", &code) == 1) {
         notify_button(&hand->seat, &time, code, WL_POINTER_BUTTON_STATE_PRESSED);
