@@ -41,7 +41,7 @@ class ClocksTest : public QObject {
 
 // Both boxes start empty; the clock timer's own tick fills them.
 void ClocksTest::emptyUntilFirstTick() {
-    GameFixture f(true, 7000);
+    GameFixture f(Start::activated, 7000);
     QCOMPARE(box(f->edtPT), QString());
     QCOMPARE(box(f->edtNT), QString());
     setTicks(9500);
@@ -90,7 +90,7 @@ void ClocksTest::fitsClockBox_data() {
 // so each must fit the box's room in the box's font.
 void ClocksTest::fitsClockBox() {
     QFETCH(QString, text);
-    GameFixture f(false);
+    GameFixture f(Start::created);
     for (QLineEdit* edit : {f.control<QLineEdit>("edtNT"), f.control<QLineEdit>("edtPT")}) {
         QCOMPARE(QFontInfo(edit->font()).family(), QString("IPAMincho"));
         QCOMPARE(QFontInfo(edit->font()).pixelSize(), 16);
@@ -123,7 +123,7 @@ void ClocksTest::looksAsShapedText_data() {
 // exactly as it does shaped, in either box.
 void ClocksTest::looksAsShapedText() {
     QFETCH(QString, text);
-    GameFixture f(false);
+    GameFixture f(Start::created);
     for (QLineEdit* edit : {f.control<QLineEdit>("edtNT"), f.control<QLineEdit>("edtPT")}) {
         edit->setText(text);
         const QImage shown = edit->grab().toImage();
