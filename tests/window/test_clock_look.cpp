@@ -11,11 +11,13 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdint>
+#include <ctime>
 
 namespace {
 
@@ -135,14 +137,30 @@ void ClocksTest::looksAsShapedText() {
     }
 }
 
-// The box shows the system locale's time of day as the tick reads it.
+namespace {
+
+// A second of the system's clock, read by the C library, in the system locale, as the clock box
+// shows the time of day.
+QString systemTimeOfDay(std::time_t seconds) {
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return timeOfDayText(QLocale::system(), QTime(local.tm_hour, local.tm_min, local.tm_sec));
+}
+
+} // namespace
+
+// The box shows the system's time of day as the tick reads it: one of the
+// seconds that the system's clock showed around the tick.
 void ClocksTest::showsSystemTimeOfDay() {
     GameFixture f;
-    const QString before = timeOfDayText(QLocale::system(), QTime::currentTime());
+    const std::time_t before = std::time(nullptr);
     f->PTimerTimer();
-    const QString after = timeOfDayText(QLocale::system(), QTime::currentTime());
+    const std::time_t after = std::time(nullptr);
     const QString shown = box(f->edtNT);
-    QVERIFY2(shown == before || shown == after, qPrintable(shown));
+    QStringList seen;
+    for (std::time_t second = before; second <= after; ++second)
+        seen << systemTimeOfDay(second);
+    QVERIFY2(seen.contains(shown), qPrintable(shown + " is not one of " + seen.join(", ")));
 }
 
 TAVIK_TEST_MAIN(ClocksTest)
