@@ -37,7 +37,9 @@ run: build
 	./$(RELEASE_DIR)/tavik
 
 # The install, package and Wayland checks of the test tree inspect the
-# release tree, as it is packaged.
+# release tree, as it is packaged. The test preset builds the tests
+# (BUILD_TESTING) with the checks of the game on a desktop
+# (TAVIK_DESKTOP_CHECKS: weston, X11 window managers, the accessibility bus).
 test: test-deps
 	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik tavik_data

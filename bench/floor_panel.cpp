@@ -40,7 +40,7 @@ QLineEdit* addFloorPanel(QWidget* window) {
     setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
 
     QLabel* caption =
-        addLabel(panel, "ハノイの塔", {0, 0}, captionFont(faceJsMincho, 19, true), clLime);
+        addLabel(panel, "ハノイの塔", {0, 0}, captionFont(faceJsMincho, 19, QFont::Bold), clLime);
     caption->move((panel->width() - caption->width()) / 2,
                   (panel->height() - caption->height()) / 2);
     const QFont mincho13 = captionFont(faceJsMincho, 13);

@@ -25,7 +25,7 @@ struct GameState {
     int colWidth = 0;
     int diskHeight = 0;
     int diskUnit = 0;
-    int dan = 0;
+    int dan = 0; // dan (段): tiers, the number of disks
     int stackTop = 0;
 
     // Towers, indexed 1 to 3 as the columns are numbered; index 0 is unused.

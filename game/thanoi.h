@@ -21,16 +21,17 @@ class Thanoi;
 // the front end's controls.
 using WindowMaker = std::function<std::unique_ptr<FormPeer>(Thanoi&)>;
 
+// Thanoi: T, the prefix of a class name, and Hanoi.
 class Thanoi : public Form {
   public:
     explicit Thanoi(const WindowMaker& makeWindow);
     ~Thanoi();
 
     // Controls, in the order of the window's layout.
-    EditBox edtPT;
-    EditBox edtNT;
-    Label lblKeika;
-    Label lblGenzai;
+    EditBox edtPT;   // the time elapsed since the last reset (経過時間)
+    EditBox edtNT;   // the time of day (現在時間)
+    Label lblKeika;  // Keika (経過): elapsed, edtPT's caption
+    Label lblGenzai; // Genzai (現在): current, edtNT's caption
     Button btnAuto;
     Button btnExit;
     Button BBReset;
@@ -39,8 +40,8 @@ class Thanoi : public Form {
     Label LblReset;
     EditBox edtDelay;
     EditBox edtTower;
-    Label lblDan;
-    SpinButton SpnBtnDan;
+    Label lblDan;         // Dan (段): tiers, the disk count's caption
+    SpinButton SpnBtnDan; // the spinner of the disk count (Dan: tiers)
     SpinButton SpnBtnDelay;
     Timer MTimer;
     Timer PTimer;
@@ -67,9 +68,9 @@ class Thanoi : public Form {
     void delay(int count);
 
     // Scene (scene/scene.cpp, scene/moon.cpp).
-    void gcls();
-    void hosi();
-    void gamen();
+    void gcls();  // clears the screen: the whole client area in the window colour
+    void hosi();  // hosi (星): the stars
+    void gamen(); // gamen (画面): the screen, the whole scene drawn anew
     void MTimerTimer();
     void moon();
 

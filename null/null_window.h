@@ -76,6 +76,7 @@ class NullWindow final : public FormPeer {
     // The rejected texts of every error box shown, in order.
     std::vector<std::string> errorBoxes;
 
+    // The elapsed time, the time of day, the delay and the disk count.
     NullEditBox edtPT, edtNT, edtDelay{"800"}, edtTower{"7"};
     NullPanel pnlMain;
 

@@ -23,16 +23,16 @@ void installFontSubstitutes() {
 // whole system for a near match. The IPA faces carry their own hinting, which
 // draws the panel's small text sharp; the automatic hinter would instead read
 // some eighty sample glyphs of every face it meets, megabytes of font pages.
-QFont pixelFont(const char* face, int pixelSize, bool bold) {
+QFont pixelFont(const char* face, int pixelSize, QFont::Weight weight) {
     QFont font(QFont::substitute(QString::fromUtf8(face)));
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setWeight(weight);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
-QFont captionFont(const char* face, int pixelSize, bool bold) {
-    QFont font = pixelFont(face, pixelSize, bold);
+QFont captionFont(const char* face, int pixelSize, QFont::Weight weight) {
+    QFont font = pixelFont(face, pixelSize, weight);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

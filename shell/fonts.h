@@ -10,11 +10,11 @@
 void installFontSubstitutes();
 
 // A font of a designed face, its character height in pixels.
-QFont pixelFont(const char* face, int pixelSize, bool bold = false);
+QFont pixelFont(const char* face, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // The same for the program's own captions, whose characters the face has:
 // no search for fallback fonts, which costs the start-up dearly.
-QFont captionFont(const char* face, int pixelSize, bool bold = false);
+QFont captionFont(const char* face, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 inline constexpr const char* faceJsMincho = "ＪＳ明朝";
 inline constexpr const char* faceMsMincho = "ＭＳ 明朝";

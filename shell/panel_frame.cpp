@@ -10,7 +10,7 @@ PanelFrame::PanelFrame(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    setFont(captionFont(faceJsMincho, 19, true));
+    setFont(captionFont(faceJsMincho, 19, QFont::Bold));
     captionSize_ = fontMetrics().boundingRect(caption_).size() + QSize(2, 2);
 }
 

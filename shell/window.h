@@ -54,10 +54,10 @@ class Window : public QWidget, public FormPeer {
   private:
     // The widgets of the form's controls, each named (objectName) as its
     // control is.
-    QLineEdit* edtPT = nullptr;
-    QLineEdit* edtNT = nullptr;
-    QLabel* lblKeika = nullptr;
-    QLabel* lblGenzai = nullptr;
+    QLineEdit* edtPT = nullptr;  // the time elapsed since the last reset
+    QLineEdit* edtNT = nullptr;  // the time of day
+    QLabel* lblKeika = nullptr;  // Keika (経過): elapsed
+    QLabel* lblGenzai = nullptr; // Genzai (現在): current
     QPushButton* btnAuto = nullptr;
     QPushButton* btnExit = nullptr;
     QPushButton* BBReset = nullptr;
@@ -66,8 +66,8 @@ class Window : public QWidget, public FormPeer {
     QLabel* LblReset = nullptr;
     QLineEdit* edtDelay = nullptr;
     QLineEdit* edtTower = nullptr;
-    QLabel* lblDan = nullptr;
-    SpinButtonWidget* SpnBtnDan = nullptr;
+    QLabel* lblDan = nullptr;              // Dan (段): tiers, the disk count
+    SpinButtonWidget* SpnBtnDan = nullptr; // the disk count's spinner
     SpinButtonWidget* SpnBtnDelay = nullptr;
     QTimer* MTimer = nullptr;
     QTimer* PTimer = nullptr;

@@ -113,7 +113,7 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     installAccessibleRoles();
     setWindowTitle(QString::fromUtf8("ハノイの塔"));
     setWindowIcon(tavikIcon());
-    setFont(pixelFont(faceSystem, 21, true));
+    setFont(pixelFont(faceSystem, 21, QFont::Bold));
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(storedWindow.left, storedWindow.top);
     resize(storedWindow.width, storedWindow.height);

@@ -94,7 +94,7 @@ std::string typed(Input& in, unsigned most) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NullGame g(false);
+    NullGame g(Start::created);
     MoonTrail moon;
     Input in(data, size);
     for (int event = 0; in.more(); ++event) {

@@ -19,6 +19,10 @@ void setUpGame(Thanoi& window, const std::string& count, const std::string& dela
 // The same, then its start picture drawn by one animation tick.
 void startGame(Thanoi& window, const std::string& count, const std::string& delay = "800");
 
+// How far a fixture brings its window: made, so that the create event's
+// set-up has run, or activated too, so that both set-ups have run.
+enum class Start { created, activated };
+
 class GameStart {
   public:
     // Resets the game, installs the recording sink and the fake clock

@@ -12,10 +12,10 @@ std::string fixedTimeOfDay() {
 
 } // namespace
 
-NullGame::NullGame(bool activate, std::uint32_t startTicks)
+NullGame::NullGame(Start start, std::uint32_t startTicks)
     : GameStart(NullWindow::Make, startTicks) {
     SetTimeOfDaySource(fixedTimeOfDay);
-    if (activate)
+    if (start == Start::activated)
         window().Activate();
 }
 

@@ -12,10 +12,9 @@ inline constexpr const char* nullTimeOfDay = "12:34:56";
 
 class NullGame : public GameStart {
   public:
-    // A fresh game (GameStart) in a null window, with the fixed time of day;
-    // when activate is true, the window is activated so that both set-ups
-    // have run.
-    explicit NullGame(bool activate = true, std::uint32_t startTicks = 1000);
+    // A fresh game (GameStart) in a null window, with the fixed time of day,
+    // brought as far as start says.
+    explicit NullGame(Start start = Start::activated, std::uint32_t startTicks = 1000);
     ~NullGame();
 
     NullWindow& window() { return nullWindowOf(win()); }

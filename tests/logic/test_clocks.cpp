@@ -54,7 +54,7 @@ class ElapsedTime : public testing::TestWithParam<ElapsedCase> {};
 
 TEST_P(ElapsedTime, Shown) {
     const ElapsedCase& c = GetParam();
-    NullGame g(true, c.start);
+    NullGame g(Start::activated, c.start);
     EXPECT_EQ(game.startTick, c.start);
     for (std::uint32_t ms : c.after) {
         setTicks(c.start + ms);
@@ -74,7 +74,7 @@ TEST(Clocks, SecondBySecondKeepsExactTime) {
     for (std::uint32_t interval : {1000u, 999u, 1010u}) {
         SCOPED_TRACE(interval);
         const std::uint32_t start = 0xFFFE0000u;
-        NullGame g(true, start);
+        NullGame g(Start::activated, start);
         for (std::uint32_t tick = 1; tick <= 180; ++tick) {
             setTicks(start + tick * interval);
             g->PTimerTimer();
@@ -86,7 +86,7 @@ TEST(Clocks, SecondBySecondKeepsExactTime) {
 // Both boxes start empty; a clock tick fills the elapsed time and the time of
 // day from the front end's source.
 TEST(Clocks, EmptyUntilFirstTick) {
-    NullGame g(true, 7000);
+    NullGame g(Start::activated, 7000);
     EXPECT_EQ(g->edtPT.Text(), "");
     EXPECT_EQ(g->edtNT.Text(), "");
     setTicks(9500);

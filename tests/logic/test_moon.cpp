@@ -100,7 +100,7 @@ const PathCase paths[] = {
 TEST(Moon, Path) {
     for (const PathCase& c : paths) {
         SCOPED_TRACE(c.name);
-        NullGame g(false);
+        NullGame g(Start::created);
         g.setUp(c.diskCount);
         g->SetClientWidth(560);
         for (int i = 0; i < c.ticks; ++i)
@@ -122,7 +122,7 @@ TEST(Moon, Path) {
 TEST(Moon, FirstStepPaintsOldPlace) {
     for (int oldY : {0, 151, 155}) {
         SCOPED_TRACE(oldY);
-        NullGame g(false);
+        NullGame g(Start::created);
         game.moonPrevY = oldY;
         g.setUp("7");
         EXPECT_EQ(game.moonPrevY, oldY);
@@ -152,7 +152,7 @@ const WrapCase wraps[] = {
 TEST(Moon, Wrap) {
     for (const WrapCase& c : wraps) {
         SCOPED_TRACE(c.name);
-        NullGame g(false);
+        NullGame g(Start::created);
         g.setUp(c.diskCount);
         for (int pass = 0; pass < c.passes; ++pass)
             ASSERT_TRUE(tickToEdge(g.win())) << "the moon never reached the right edge";
@@ -180,7 +180,7 @@ TEST(Moon, Wrap) {
 // After a Reset mid-pass the tick redraws first and then draws the moon: the
 // new moon stands on the fresh sky and the old one is gone.
 TEST(Moon, FullRedrawComesFirst) {
-    NullGame g(false);
+    NullGame g(Start::created);
     for (int i = 0; i < 100; ++i)
         g->MTimerTimer();
     EXPECT_EQ(game.moonX, 110);

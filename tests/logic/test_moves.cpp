@@ -57,7 +57,7 @@ class MoveFromStart : public testing::TestWithParam<FromStart> {};
 // else of the picture changes, and the exclamation sounds once.
 TEST_P(MoveFromStart, MovesOneDisk) {
     const FromStart& c = GetParam();
-    NullGame g(false);
+    NullGame g(Start::created);
     g.startGame(c.count);
     const int dan = game.dan;
     const int other = 5 - c.to;
@@ -100,7 +100,7 @@ const BackCase backCases[] = {
 TEST(Moves, BackOnItsOwnTower) {
     for (const BackCase& c : backCases) {
         SCOPED_TRACE(c.name);
-        NullGame g(false);
+        NullGame g(Start::created);
         g.startGame("7");
         if (c.tower != 1)
             g->Move(1, c.tower);
@@ -129,7 +129,7 @@ TEST(Moves, FromEmptyTowerDoesNothing) {
     const struct { int from, to; } cases[] = {{2, 1}, {3, 2}, {3, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
-        NullGame g(false);
+        NullGame g(Start::created);
         g.startGame("7");
         g->Move(1, 1);
         const GameState start = game;

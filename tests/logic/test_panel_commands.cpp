@@ -76,7 +76,7 @@ class Spinners : public testing::TestWithParam<SpinCase> {};
 // over; a delay click touches nothing but the delay.
 TEST_P(Spinners, Click) {
     const SpinCase& c = GetParam();
-    NullGame g(true, 1000);
+    NullGame g(Start::activated, 1000);
     g->edtTower.SetText(c.countApplied);
     g->edtDelay.SetText(c.delayApplied);
     g->BBResetClick();

@@ -38,7 +38,7 @@ TEST(Presses, OutsideColumnsChangeNothing) {
     };
     for (const OutsideCase& c : cases) {
         SCOPED_TRACE(c.name);
-        NullGame g(false);
+        NullGame g(Start::created);
         g.startGame("7");
         g->FormMouseDown(mbLeft, 85, 178);
         g->FormMouseDown(mbRight, 425, 0);
@@ -73,7 +73,7 @@ TEST(Presses, RandomWalk) {
     const Walk walks[] = {{"3", 1, 3000}, {"7", 2, 4000}, {"13", 3, 4000}};
     for (const Walk& w : walks) {
         SCOPED_TRACE(std::string(w.count) + " disks, seed " + std::to_string(w.seed));
-        NullGame g(false);
+        NullGame g(Start::created);
         g.startGame(w.count);
         ASSERT_EQ(pictureFault(g->canvas), "");
 

@@ -57,7 +57,7 @@ TEST(Scene, SeedIsZeroAtProcessStart) {
 }
 
 TEST(Scene, StarSequence) {
-    NullGame f(false);
+    NullGame f(Start::created);
     const Canvas& canvas = f->canvas;
     f->gamen();
     // The first three stars: a pixel, a disc of size 5 (a 3 x 3 inside within
@@ -97,7 +97,7 @@ const PictureCase pictures[] = {
 TEST(Scene, Picture) {
     for (const PictureCase& c : pictures) {
         SCOPED_TRACE(c.diskCount);
-        NullGame f(false);
+        NullGame f(Start::created);
         f.setUp(c.diskCount);
         f->gamen();
         const Canvas& canvas = f->canvas;
@@ -136,7 +136,7 @@ TEST(Scene, Picture) {
 // Enlarged, the whole client area is cleared, while stars, ground and disks
 // keep to the playfield.
 TEST(Scene, EnlargedWindowIsClearedWhole) {
-    NullGame f(false);
+    NullGame f(Start::created);
     f->SetClientWidth(600);
     f->SetClientHeight(480);
     Canvas& canvas = f->canvas;
@@ -154,7 +154,7 @@ TEST(Scene, EnlargedWindowIsClearedWhole) {
 TEST(Scene, TickRedrawsOnlyWhenDue) {
     for (bool due : {true, false}) {
         SCOPED_TRACE(due ? "due" : "not due");
-        NullGame f(false);
+        NullGame f(Start::created);
         f->MTimerTimer();
         EXPECT_FALSE(game.redrawDue);
         f->Move(1, 3);

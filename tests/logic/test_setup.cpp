@@ -32,7 +32,7 @@ const SetupCase setups[] = {
 TEST(Setup, Values) {
     for (const SetupCase& c : setups) {
         SCOPED_TRACE(c.name);
-        NullGame g(false);
+        NullGame g(Start::created);
         g.setUp(c.count, "250");
 
         EXPECT_EQ(game.dan, c.dan);
@@ -72,7 +72,7 @@ TEST(Setup, Values) {
 }
 
 TEST(Setup, RestartsClockAndMoon) {
-    NullGame g(false, 5000);
+    NullGame g(Start::created, 5000);
     game.hours = 3;
     game.minutes = 4;
     game.seconds = 5;

@@ -70,7 +70,7 @@ TEST(Solver, SolvesEveryCount) {
     cases.push_back({3, "$10", 16});
     for (const CountCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.dan) + " disks, delay " + c.delay);
-        NullGame g(false);
+        NullGame g(Start::created);
         g.startGame(std::to_string(c.dan), c.delay);
         Recording recording;
         const MoveRecorder& rec = recording.recorder;
@@ -110,7 +110,7 @@ TEST(Solver, OrderOfMoves) {
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.dan) + " disks");
-        NullGame g(false);
+        NullGame g(Start::created);
         g.startGame(std::to_string(c.dan), "0");
         Recording recording;
 
@@ -286,7 +286,7 @@ TEST(Solver, CloseDuringSolveStopsIt) {
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        NullGame g(false);
+        NullGame g(Start::created);
         g.startGame(std::to_string(c.dan), "0");
         CloseAtMove recorder(g.window(), c.closeAt);
         BeepSink* const previous = SetBeepSink(&recorder);

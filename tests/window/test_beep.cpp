@@ -12,13 +12,14 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryFile>
-#include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <semaphore>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -100,8 +101,29 @@ void BeepTest::beepsReturnWhileTheSoundSystemHolds() {
              (QStringList{"start 1 dialog-warning", "cancel 1", "start 2 dialog-information"}));
 }
 
+// The desktop's sound library with a count of the plays it has been asked
+// for, each counted once the library has tried it.
+class CountedLibrary final : public SoundOutput {
+  public:
+    CountedLibrary(std::function<void(std::uint32_t)> ended, std::counting_semaphore<64>& tried)
+        : library_(std::move(ended)), tried_(tried) {}
+
+    bool Start(std::uint32_t id, const char* eventId) override {
+        const bool started = library_.Start(id, eventId);
+        tried_.release();
+        return started;
+    }
+    void Cancel(std::uint32_t id) override { library_.Cancel(id); }
+
+  private:
+    SoundLibrary library_;
+    std::counting_semaphore<64>& tried_;
+};
+
 // The sound library opens, so that the beeps really go through it and to
-// ALSA, which would print its complaints of a missing device.
+// ALSA, which would print its complaints of a missing device. What is read
+// from the terminal is what the library printed while it opened, played and
+// closed: the sound thread has ended before.
 void BeepTest::desktopSoundsPrintNothing() {
     QVERIFY2(SoundLibrary([](std::uint32_t) {}).Opened(),
              "the sound library did not open: the beeps would reach no sound system");
@@ -109,16 +131,17 @@ void BeepTest::desktopSoundsPrintNothing() {
     QVERIFY(capture.open());
     const int saved = dup(STDERR_FILENO);
     dup2(capture.handle(), STDERR_FILENO);
-    SetBeepSink(&DesktopSounds());
+    std::counting_semaphore<64> tried{0};
+    std::unique_ptr<BeepSink> sounds = MakeSoundThread(
+        [&tried](auto ended) { return std::make_unique<CountedLibrary>(std::move(ended), tried); });
     for (int i = 0; i < 20; ++i)
-        MessageBeep(i % 2 ? MB_ICONASTERISK : MB_ICONEXCLAMATION);
-    // Give the sound thread time to try the last one.
-    QTest::qWait(300);
-    MessageBeep(MB_ICONASTERISK);
-    QTest::qWait(100);
+        sounds->Play(i % 2 ? MB_ICONASTERISK : MB_ICONEXCLAMATION);
+    const bool reached = tried.try_acquire_for(std::chrono::seconds(20));
+    sounds.reset();
     fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);
+    QVERIFY2(reached, "the sound library was never asked to play");
     QCOMPARE(capture.readAll(), QByteArray());
 }
 

@@ -11,11 +11,13 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdint>
+#include <ctime>
 
 namespace {
 
@@ -41,7 +43,7 @@ class ClocksTest : public QObject {
 
 // Both boxes start empty; the clock timer's own tick fills them.
 void ClocksTest::emptyUntilFirstTick() {
-    GameFixture f(true, 7000);
+    GameFixture f(Start::activated, 7000);
     QCOMPARE(box(f->edtPT), QString());
     QCOMPARE(box(f->edtNT), QString());
     setTicks(9500);
@@ -90,7 +92,7 @@ void ClocksTest::fitsClockBox_data() {
 // so each must fit the box's room in the box's font.
 void ClocksTest::fitsClockBox() {
     QFETCH(QString, text);
-    GameFixture f(false);
+    GameFixture f(Start::created);
     for (QLineEdit* edit : {f.control<QLineEdit>("edtNT"), f.control<QLineEdit>("edtPT")}) {
         QCOMPARE(QFontInfo(edit->font()).family(), QString("IPAMincho"));
         QCOMPARE(QFontInfo(edit->font()).pixelSize(), 16);
@@ -123,7 +125,7 @@ void ClocksTest::looksAsShapedText_data() {
 // exactly as it does shaped, in either box.
 void ClocksTest::looksAsShapedText() {
     QFETCH(QString, text);
-    GameFixture f(false);
+    GameFixture f(Start::created);
     for (QLineEdit* edit : {f.control<QLineEdit>("edtNT"), f.control<QLineEdit>("edtPT")}) {
         edit->setText(text);
         const QImage shown = edit->grab().toImage();
@@ -135,14 +137,30 @@ void ClocksTest::looksAsShapedText() {
     }
 }
 
-// The box shows the system locale's time of day as the tick reads it.
+namespace {
+
+// A second of the system's clock, read by the C library, in the system locale, as the clock box
+// shows the time of day.
+QString systemTimeOfDay(std::time_t seconds) {
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return timeOfDayText(QLocale::system(), QTime(local.tm_hour, local.tm_min, local.tm_sec));
+}
+
+} // namespace
+
+// The box shows the system's time of day as the tick reads it: one of the
+// seconds that the system's clock showed around the tick.
 void ClocksTest::showsSystemTimeOfDay() {
     GameFixture f;
-    const QString before = timeOfDayText(QLocale::system(), QTime::currentTime());
+    const std::time_t before = std::time(nullptr);
     f->PTimerTimer();
-    const QString after = timeOfDayText(QLocale::system(), QTime::currentTime());
+    const std::time_t after = std::time(nullptr);
     const QString shown = box(f->edtNT);
-    QVERIFY2(shown == before || shown == after, qPrintable(shown));
+    QStringList seen;
+    for (std::time_t second = before; second <= after; ++second)
+        seen << systemTimeOfDay(second);
+    QVERIFY2(seen.contains(shown), qPrintable(shown + " is not one of " + seen.join(", ")));
 }
 
 TAVIK_TEST_MAIN(ClocksTest)

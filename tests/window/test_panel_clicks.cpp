@@ -71,7 +71,7 @@ void PanelClicksTest::refusedClickShowsTheBox() {
 
 // Held down, a half clicks again 400 ms after the press, then every 100 ms.
 void PanelClicksTest::spinHalvesRepeatWhileHeld() {
-    GameFixture f(false);
+    GameFixture f(Start::created);
     for (SpinButtonWidget* button :
          {f.control<SpinButtonWidget>("SpnBtnDan"), f.control<SpinButtonWidget>("SpnBtnDelay")}) {
         for (SpinHalf* h : {button->upHalf(), button->downHalf()}) {

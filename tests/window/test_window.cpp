@@ -3,7 +3,6 @@
 // one-time set-up on activation, and the keyboard and focus rules.
 
 #include "game/state.h"
-#include "shell/pictures.h"
 #include "shell/playfield_view.h"
 #include "shell/spin_button.h"
 #include "support/fixture.h"
@@ -26,7 +25,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -132,63 +134,185 @@ void WindowTest::controls_data() {
         QTest::newRow(c.name) << c;
 }
 
+namespace {
+
+// What a screen reader reads of a control: the text of a box, the name of
+// anything else.
+QString readAloud(QWidget* w) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
+    if (QAccessibleTextInterface* text = read->textInterface())
+        return text->text(0, text->characterCount());
+    return read->text(QAccessible::Name);
+}
+
+// The colour that covers most of a picture.
+QColor mostOf(const QImage& picture) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// Whether the window's picture shows the control's own picture at its every
+// opaque pixel.
+bool showsAt(const QImage& window, const QImage& own) {
+    if (window.size() != own.size())
+        return false;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            if (own.pixelColor(x, y).alpha() == 255 && window.pixel(x, y) != own.pixel(x, y))
+                return false;
+    return true;
+}
+
+// The control's picture with the colour of a palette role set to colour.
+QImage pictureIn(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = w->palette();
+    palette.setColor(role, colour);
+    w->setPalette(palette);
+    return w->grab().toImage();
+}
+
+} // namespace
+
+// Each control as the player finds it: the window's picture at the
+// control's place is the control's own, uncovered; a screen reader reads its
+// text; its text is drawn in its face, size and colour.
 void WindowTest::controls() {
     QFETCH(ControlCase, control);
-    const QRect& place = control.place;
     GameFixture f;
     QWidget* w = f.ui().findChild<QWidget*>(control.name);
     QVERIFY(w);
-    QCOMPARE(w->parentWidget(), f.control<PanelFrame>("pnlMain"));
-    QVERIFY(w->isVisible());
-    QCOMPARE(w->pos(), place.topLeft());
-    if (place.isEmpty()) {
+    auto* label = qobject_cast<QLabel*>(w);
+    if (control.place.isEmpty()) {
         // Labels fit their text, on the panel's teal.
-        auto* label = qobject_cast<QLabel*>(w);
+        QVERIFY(label);
         QCOMPARE(label->size(), label->sizeHint());
-        QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 128, 128));
-    } else {
-        QCOMPARE(w->size(), place.size());
+        QCOMPARE(mostOf(label->grab().toImage()), QColor(0, 128, 128));
     }
-    QCOMPARE(textOf(w), QString(control.text));
-    if (*control.family) {
-        QCOMPARE(QFontInfo(w->font()).family(), QString(control.family));
-        QCOMPARE(w->font().pixelSize(), control.pixelSize);
-    }
+    const QSize size = control.place.isEmpty() ? w->size() : control.place.size();
+    const QPoint onPanel = control.place.topLeft();
+    const QRect place(f.control<PanelFrame>("pnlMain")->mapTo(&f.ui(), onPanel), size);
+    QVERIFY(showsAt(f.ui().grab().toImage().copy(place), w->grab().toImage()));
+    if (!*control.family)
+        return;
+    QCOMPARE(readAloud(w), QString(control.text));
+    QCOMPARE(QFontInfo(w->font()).family(), QString(control.family));
+    QCOMPARE(w->font().pixelSize(), control.pixelSize);
     if (control.textColor.isValid()) {
-        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(w)     ? QPalette::Text
+        // The text looks as it does drawn in its colour; an empty clock box
+        // shows its colour on a time.
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (edit && edit->text().isEmpty())
+            edit->setText("00:00:00");
+        const QPalette::ColorRole role = edit                            ? QPalette::Text
                                          : qobject_cast<QPushButton*>(w) ? QPalette::ButtonText
                                                                          : QPalette::WindowText;
-        QCOMPARE(w->palette().color(role), control.textColor);
+        const QImage shown = w->grab().toImage();
+        QCOMPARE(shown, pictureIn(w, role, control.textColor));
     }
 }
 
+namespace {
+
+// Where picture shows in shown, every one of its opaque pixels there: its
+// top-left corner, or none. Its left columns may be cut off by the edge, as
+// a picture and caption centred together on a button narrower than both are.
+std::optional<QPoint> placeOf(const QImage& picture, const QImage& shown) {
+    for (int top = 0; top + picture.height() <= shown.height(); ++top) {
+        for (int left = -picture.width() / 4; left + picture.width() <= shown.width(); ++left) {
+            bool all = true;
+            for (int y = 0; all && y < picture.height(); ++y)
+                for (int x = std::max(0, -left); all && x < picture.width(); ++x)
+                    all = picture.pixelColor(x, y).alpha() == 0 ||
+                          picture.pixel(x, y) == shown.pixel(left + x, top + y);
+            if (all)
+                return QPoint(left, top);
+        }
+    }
+    return std::nullopt;
+}
+
+// A pixel of aqua text drawn smooth on a grey face: aqua's hue.
+bool aquaInk(const QColor& c) {
+    return c.red() < 200 && c.green() > 200 && c.blue() > 200;
+}
+
+// The colours of a picture's opaque pixels.
+std::set<QRgb> opaqueColours(const QImage& picture) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y).alpha() != 0)
+                colours.insert(picture.pixel(x, y) | 0xFF000000u);
+    return colours;
+}
+
+// The widths of a picture's black pixels, row by row from the top, each row
+// of them one run; empty when a row's black pixels are not centred on the
+// same column as the others'.
+QList<int> blackRows(const QImage& picture) {
+    QList<int> widths;
+    int centre = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        int first = -1, last = -1, count = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != QColor(0, 0, 0))
+                continue;
+            if (first < 0)
+                first = x;
+            last = x;
+            ++count;
+        }
+        if (count == 0)
+            continue;
+        if (count != last - first + 1 || (centre >= 0 && first + last != centre))
+            return {};
+        centre = first + last;
+        widths << count;
+    }
+    return widths;
+}
+
+} // namespace
+
+// The pictures as the player sees them: the Reset button shows its normal
+// picture in black, blue and red left of its aqua caption, and disabled, the
+// other one in grey and white; the spin buttons' halves show black triangles,
+// 7 wide at their base, pointing up above and down below.
 void WindowTest::pictures() {
     GameFixture f;
-    const QImage normal =
-        f.control<QPushButton>("BBReset")->icon().pixmap(16, 16, QIcon::Normal).toImage();
-    const QImage disabled =
-        f.control<QPushButton>("BBReset")->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    auto* reset = f.control<QPushButton>("BBReset");
+    const QImage normal = reset->icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = reset->icon().pixmap(16, 16, QIcon::Disabled).toImage();
     QCOMPARE(normal.size(), QSize(16, 16));
-    QCOMPARE(normal.pixelColor(0, 0).alpha(), 0);
-    QCOMPARE(normal.pixelColor(1, 4), QColor(0, 0, 255));
-    QCOMPARE(normal.pixelColor(12, 4), QColor(255, 0, 0));
-    QCOMPARE(normal.pixelColor(13, 1), QColor(0, 0, 0));
-    QCOMPARE(disabled.pixelColor(1, 4), QColor(127, 127, 127));
-    QCOMPARE(disabled.pixelColor(11, 5), QColor(255, 255, 255));
-    QCOMPARE(disabled.pixelColor(12, 2).alpha(), 0);
+    QCOMPARE(opaqueColours(normal), (std::set<QRgb>{0xFF000000, 0xFF0000FF, 0xFFFF0000}));
+    QCOMPARE(opaqueColours(disabled), (std::set<QRgb>{0xFF7F7F7F, 0xFFFFFFFF}));
 
-    // The arrows: a black triangle, 7 wide at its base, in a 9 x 6 picture.
-    const QImage down = spinDownPicture().toImage();
-    const QImage up = spinUpPicture().toImage();
-    QCOMPARE(down.size(), QSize(9, 6));
-    for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            const int half = y >= 1 && y <= 4 ? 4 - y : -1; // reach from column 4
-            const bool black = half >= 0 && x >= 4 - half && x <= 4 + half;
-            QCOMPARE(down.pixelColor(x, y).alpha() != 0, black);
-            QCOMPARE(up.pixelColor(x, 5 - y).alpha() != 0, black);
-        }
+    const QImage shown = reset->grab().toImage();
+    const std::optional<QPoint> picture = placeOf(normal, shown);
+    QVERIFY2(picture, "the button does not show its picture");
+    QVERIFY(!placeOf(disabled, shown));
+    int caption = shown.width();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (aquaInk(shown.pixelColor(x, y)))
+                caption = std::min(caption, x);
+    QVERIFY2(caption < shown.width(), "the caption is not aqua");
+    QVERIFY2(caption >= picture->x() + 16,
+             qPrintable(QString("caption at %1, picture at %2").arg(caption).arg(picture->x())));
+    reset->setEnabled(false);
+    const QImage grey = reset->grab().toImage();
+    QVERIFY2(placeOf(disabled, grey), "the disabled button does not show the other picture");
+    QVERIFY(!placeOf(normal, grey));
+
+    for (const char* name : {"SpnBtnDan", "SpnBtnDelay"}) {
+        auto* spin = f.control<SpinButtonWidget>(name);
+        QCOMPARE(blackRows(spin->upHalf()->grab().toImage()), (QList<int>{1, 3, 5, 7}));
+        QCOMPARE(blackRows(spin->downHalf()->grab().toImage()), (QList<int>{7, 5, 3, 1}));
     }
 }
 

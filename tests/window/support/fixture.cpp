@@ -16,9 +16,9 @@
 
 #include <utility>
 
-GameFixture::GameFixture(bool show, std::uint32_t startTicks)
+GameFixture::GameFixture(Start start, std::uint32_t startTicks)
     : GameStart(Window::Make, startTicks) {
-    if (show) {
+    if (start == Start::activated) {
         ui().show();
         ui().activateWindow();
         if (!QTest::qWaitForWindowActive(&ui()))

@@ -28,9 +28,9 @@ template <class Widget = QWidget> Widget* controlOf(Window& window, const char* 
 
 class GameFixture : public GameStart {
   public:
-    // A fresh game in the desktop's window; when show is true, the window is
-    // shown and activated so that both set-ups have run.
-    explicit GameFixture(bool show = true, std::uint32_t startTicks = 1000);
+    // A fresh game in the desktop's window; activated, the window is shown
+    // and activated so that both set-ups have run.
+    explicit GameFixture(Start start = Start::activated, std::uint32_t startTicks = 1000);
 
     // The desktop window, and the widget of one of its controls by the
     // control's field name (controlOf).
