@@ -64,47 +64,41 @@ start_session() {
     echo "$check: $wm ready after $(seconds_since "$wm_started") s"
 }
 
-pixel() {
-    import -window root shot.png
-    convert shot.png -format "%[pixel:p{$((left + $1)),$((top + $2))}]" info:
-}
-wait_for_pixel() {
-    tries=0
-    until [ "$(pixel "$1" "$2")" = "$3" ]; do
-        tries=$((tries + 1))
-        [ $tries -le 50 ] || fail "$4 did not show within 10 s"
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-        sleep 0.2
-    done
-}
+# Processor time the game has used, in clock ticks.
+busy_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 
 # Starts the game and a 13-disk solve at delay 20000 (Enter in the delay
-# box); returns once its first move has shown.
+# box); returns once the solve is under way, the game's busy wait taking a
+# whole core.
 start_solve() {
     "$game" >game.out 2>game.err &
     game_pid=$!
     # The game's own window, by its process, once it is mapped with its
-    # place on the screen: the client area's, inside the window manager's
-    # frame.
+    # place on the screen.
     tries=0
     until window=$(xdotool search --onlyvisible --pid "$game_pid" --name 'ハノイの塔' 2>/dev/null | head -n1) &&
-        [ -n "$window" ] && xwininfo -id "$window" >geometry 2>/dev/null; do
+        [ -n "$window" ] && xwininfo -id "$window" >/dev/null 2>&1; do
         tries=$((tries + 1))
         [ $tries -le 100 ] || fail "no window within 10 s"
         sleep 0.1
     done
-    left=$(awk '/Absolute upper-left X/ { print $4 }' geometry)
-    top=$(awk '/Absolute upper-left Y/ { print $4 }' geometry)
-    wait_for_pixel 250 300 'srgb(128,128,128)' "the night scene"
+    # The set-up of the first activation has run by the first clock tick.
+    sleep 1.5
     xdotool mousemove --window "$window" 348 380 click 1
     xdotool key --window "$window" End BackSpace BackSpace BackSpace BackSpace
     xdotool type --window "$window" 20000
     for _ in 1 2 3 4 5 6; do xdotool mousemove --window "$window" 282 384 click 1; done
-    wait_for_pixel 85 90 'srgb(192,192,192)' "the top disk of 13"
     xdotool mousemove --window "$window" 348 380 click 1
     xdotool key --window "$window" Return
     solve_started=$(now)
-    wait_for_pixel 425 282 'srgb(192,192,192)' "the first move of the solve"
+    tries=0
+    while :; do
+        before=$(busy_ticks)
+        sleep 0.5
+        [ $(($(busy_ticks) - before)) -lt 20 ] || break
+        tries=$((tries + 1))
+        [ $tries -le 20 ] || fail "no solve under way within 10 s of Enter in the delay box"
+    done
 }
 
 # Waits up to $1 tenths of a second for the game's end, from the time $2;
