@@ -90,9 +90,14 @@ if [ -n "$wm_command" ]; then
     within 100 names_bus || fail "the root window does not name the accessibility bus under $wm"
 fi
 
-# What a screen reader's start and end do to the bus's status.
+# What a screen reader's start and end do to the bus's status: both its
+# properties where the bus has ScreenReaderEnabled (at-spi2-core 2.62 has
+# IsEnabled alone).
+status_properties=IsEnabled
+gdbus introspect --session --dest org.a11y.Bus --object-path /org/a11y/bus |
+    grep -q ' ScreenReaderEnabled = ' && status_properties="IsEnabled ScreenReaderEnabled"
 screen_reader() {
-    for property in IsEnabled ScreenReaderEnabled; do
+    for property in $status_properties; do
         gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
             --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" "<$1>" \
             >/dev/null
