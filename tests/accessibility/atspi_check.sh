@@ -12,6 +12,8 @@
 # bus's launcher writes the bus's address on the root window (AT_SPI_BUS),
 # which the game's toolkit reads at its start. Qt 6.8 and later then join
 # that bus at the start, screen reader or not; Qt 6.4 must not.
+# A mutter without X11 (GNOME 49 and later have no X11 session) skips the
+# check with exit code 77.
 # Usage: atspi_check.sh GAME [mutter|kwin_x11]
 set -eu
 game=$(realpath "$1")
@@ -29,6 +31,10 @@ launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb dbus-daemon gdbus xprop /usr/bin/python3 "$launcher" ${wm_command%% *}; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
+if [ "$wm" = mutter ] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
+    echo "accessibility check: this release's mutter has no X11 session; skipped"
+    exit 77
+fi
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
     fail "qt6-gtk-platformtheme is not installed"
@@ -90,9 +96,14 @@ if [ -n "$wm_command" ]; then
     within 100 names_bus || fail "the root window does not name the accessibility bus under $wm"
 fi
 
-# What a screen reader's start and end do to the bus's status.
+# What a screen reader's start and end do to the bus's status: both its
+# properties where the bus has ScreenReaderEnabled (at-spi2-core 2.62 has
+# IsEnabled alone).
+status_properties=IsEnabled
+gdbus introspect --session --dest org.a11y.Bus --object-path /org/a11y/bus |
+    grep -q ' ScreenReaderEnabled = ' && status_properties="IsEnabled ScreenReaderEnabled"
 screen_reader() {
-    for property in IsEnabled ScreenReaderEnabled; do
+    for property in $status_properties; do
         gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
             --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" "<$1>" \
             >/dev/null

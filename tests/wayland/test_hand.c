@@ -17,8 +17,9 @@
  *                      and "focused" when it has the keyboard
  *
  * Built and run against weston 10, 14 and 16: after weston 10 the desktop
- * part moved into libweston itself (<libweston/desktop.h>), and since weston
- * 12 places on the screen are weston_coord_global values. */
+ * part moved into libweston itself (<libweston/desktop.h>), since weston 12
+ * places on the screen are weston_coord_global values, and since weston 16
+ * each input is an event structure that libweston's own functions fill in. */
 
 #include <libweston/libweston.h>
 #include <libweston/version.h>
@@ -37,6 +38,11 @@
 
 /* The input entry points of libweston that its backends use; its installed
  * headers do not declare them. */
+#if WESTON_VERSION_MAJOR >= 16
+void notify_motion(const struct weston_pointer_motion_event* event);
+void notify_button(const struct weston_pointer_button_event* event);
+void notify_key(const struct weston_key_event* event);
+#else
 #if WESTON_VERSION_MAJOR >= 12
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time,
                             struct weston_coord_global pos);
@@ -46,9 +52,10 @@ void notify_motion_absolute(struct weston_seat* seat, const struct timespec* tim
 #endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
-void notify_pointer_frame(struct weston_seat* seat);
 void notify_key(struct weston_seat* seat, const struct timespec* time, uint32_t key,
                 enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
+#endif
+void notify_pointer_frame(struct weston_seat* seat);
 void weston_seat_init(struct weston_seat* seat, struct weston_compositor* ec,
                       const char* seat_name);
 void weston_seat_init_pointer(struct weston_seat* seat);
@@ -121,13 +128,44 @@ static const char* parent_title(struct hand* hand, const char* title) {
 }
 
 /* The pointer to a place on the screen. */
-static void move_pointer(struct weston_seat* seat, const struct timespec* time, double x,
-                         double y) {
-#if WESTON_VERSION_MAJOR >= 12
+static void move_pointer(struct weston_seat* seat, struct timespec* time, double x, double y) {
+#if WESTON_VERSION_MAJOR >= 16
+    const struct weston_coord_global place = {.c = weston_coord(x, y)};
+    struct weston_pointer_motion_event motion;
+    weston_pointer_motion_event_init(&motion, time, seat, WESTON_POINTER_MOTION_ABS, &place, NULL,
+                                     NULL);
+    notify_motion(&motion);
+#elif WESTON_VERSION_MAJOR >= 12
     const struct weston_coord_global place = {.c = weston_coord(x, y)};
     notify_motion_absolute(seat, time, place);
 #else
     notify_motion_absolute(seat, time, x, y);
+#endif
+    notify_pointer_frame(seat);
+}
+
+/* A pointer button pressed or released where the pointer is. */
+static void push_button(struct weston_seat* seat, struct timespec* time, int button,
+                        enum wl_pointer_button_state state) {
+#if WESTON_VERSION_MAJOR >= 16
+    struct weston_pointer_button_event event;
+    weston_pointer_button_event_init(&event, time, seat, (uint32_t)button, state);
+    notify_button(&event);
+#else
+    notify_button(seat, time, button, state);
+#endif
+    notify_pointer_frame(seat);
+}
+
+/* A key pressed or released. */
+static void push_key(struct weston_seat* seat, struct timespec* time, int key,
+                     enum wl_keyboard_key_state state) {
+#if WESTON_VERSION_MAJOR >= 16
+    struct weston_key_event event;
+    weston_key_event_init(&event, time, seat, (uint32_t)key, state, STATE_UPDATE_AUTOMATIC);
+    notify_key(&event);
+#else
+    notify_key(seat, time, (uint32_t)key, state, STATE_UPDATE_AUTOMATIC);
 #endif
 }
 
@@ -198,18 +236,14 @@ static void run(struct hand* hand, const char* command, FILE* replies) {
         hand->x = x;
         hand->y = y;
         move_pointer(&hand->seat, &time, x, y);
-        notify_pointer_frame(&hand->seat);
     } else if (sscanf(command, "press %d", &code) == 1) {
-        notify_button(&hand->seat, &time, code, WL_POINTER_BUTTON_STATE_PRESSED);
-        notify_pointer_frame(&hand->seat);
+        push_button(&hand->seat, &time, code, WL_POINTER_BUTTON_STATE_PRESSED);
     } else if (sscanf(command, "release %d", &code) == 1) {
-        notify_button(&hand->seat, &time, code, WL_POINTER_BUTTON_STATE_RELEASED);
-        notify_pointer_frame(&hand->seat);
+        push_button(&hand->seat, &time, code, WL_POINTER_BUTTON_STATE_RELEASED);
     } else if (sscanf(command, "key %d", &code) == 1) {
-        notify_key(&hand->seat, &time, code, WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
+        push_key(&hand->seat, &time, code, WL_KEYBOARD_KEY_STATE_PRESSED);
         now(&time);
-        notify_key(&hand->seat, &time, code, WL_KEYBOARD_KEY_STATE_RELEASED,
-                   STATE_UPDATE_AUTOMATIC);
+        push_key(&hand->seat, &time, code, WL_KEYBOARD_KEY_STATE_RELEASED);
     } else if (strncmp(command, "focus ", 6) == 0) {
         focus_window(hand, command + 6);
     } else if (strcmp(command, "close") == 0) {
