@@ -9,6 +9,8 @@
 #   (WM_DELETE_WINDOW), the game ends with code 0 within a second;
 # - with the X server gone 2 s into a solve, the game ends with code 1
 #   within a second, with one line on stderr.
+# A mutter without X11 (GNOME 49 and later have no X11 session) skips the
+# check with exit code 77.
 # Usage: x11_close_check.sh GAME WM_REQUEST mutter|kwin_x11
 set -eu
 game=$(realpath "$1")
@@ -22,6 +24,10 @@ case $wm in
     kwin_x11) wm_command="kwin_x11 --replace" ;;
     *) fail "no window manager $wm (mutter or kwin_x11)" ;;
 esac
+if [ "$wm" = mutter ] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
+    echo "$check: this release's mutter has no X11 session; skipped"
+    exit 77
+fi
 . "$here/../../scripts/virtual_display.sh"
 
 runtime=$(mktemp -d)
