@@ -37,6 +37,21 @@ class PaintCounter : public QObject {
     int count = 0;
 };
 
+// The fake clock's time passes only at the end of each move, when it beeps;
+// the moon's place then is noted.
+class MoveClock : public BeepSink {
+  public:
+    explicit MoveClock(std::uint32_t step) : step_(step) {}
+    void Play(unsigned) override {
+        setTicks(ticks() + step_);
+        moonAtLastMove = game.moonX;
+    }
+    int moonAtLastMove = -1;
+
+  private:
+    std::uint32_t step_;
+};
+
 } // namespace
 
 class SolveOnScreenTest : public QObject {
@@ -146,15 +161,7 @@ void SolveOnScreenTest::showsAtTheDisplaysPace() {
     f.startGame(std::to_string(dan), "0");
     QApplication::processEvents();
     f->canvas.SetFrameInterval(17);
-    // Time passes only at the end of each move, when it beeps.
-    class Clock : public BeepSink {
-      public:
-        explicit Clock(std::uint32_t step) : step_(step) {}
-        void Play(unsigned) override { setTicks(ticks() + step_); }
-
-      private:
-        std::uint32_t step_;
-    } clock(msPerMove);
+    MoveClock clock(msPerMove);
     BeepSink* previous = SetBeepSink(&clock);
     PaintCounter paints(f.ui());
 
@@ -179,14 +186,7 @@ void SolveOnScreenTest::timersWaitForTheSolve() {
     const Color moonPixel = f->canvas.Pixel(moonX + 16, game.moonY + 16);
     // 20 ms pass at each of the 127 moves, so every move is a frame of its
     // own and the timer is due at every answer.
-    class Clock : public BeepSink {
-      public:
-        void Play(unsigned) override {
-            setTicks(ticks() + 20);
-            moonAtLastMove = game.moonX;
-        }
-        int moonAtLastMove = -1;
-    } clock;
+    MoveClock clock(20);
     BeepSink* previous = SetBeepSink(&clock);
     auto* moonTimer = f.control<QTimer>("MTimer");
     moonTimer->start(0);
