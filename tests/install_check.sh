@@ -5,12 +5,13 @@
 # copyright and changelog (tests/package_check.sh).
 # Usage: install_check.sh BUILD_DIR ICON_SIZE...
 set -eu
+check="install check"
+. "$(dirname "$0")/../scripts/lib.sh"
 build=$1
 shift
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-fail() { echo "install check: $*" >&2; exit 1; }
 
 game="$prefix/games/tavik"
 [ -x "$game" ] || fail "no executable games/tavik"
@@ -64,4 +65,4 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS'; do
     echo "$rendered" | grep -qx "$section" || fail "manual page: no $section section"
 done
 
-echo "install check: all files in place and valid"
+echo "$check: all files in place and valid"

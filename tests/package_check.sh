@@ -8,9 +8,10 @@ set -eu
 build=$1
 shift
 top=$(cd "$(dirname "$0")/.." && pwd)
+check="package check"
+. "$top/scripts/lib.sh"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "package check: $*" >&2; exit 1; }
 sh "$top/scripts/build_package.sh" "$out" >/dev/null || fail "dpkg-buildpackage failed"
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
@@ -96,4 +97,4 @@ echo "$debug_contents" |
 report=$(lintian --allow-root --pedantic --display-info --fail-on error,warning,info,pedantic \
     "$changes" 2>&1) || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
 [ -z "$report" ] || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
-echo "package check: $(basename "$deb") and its debug symbols hold the game and its files, and lintian has no tag"
+echo "$check: $(basename "$deb") and its debug symbols hold the game and its files, and lintian has no tag"

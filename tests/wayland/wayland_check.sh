@@ -26,7 +26,7 @@ done
 
 # The compositor closes the window, as its close button would.
 hand close >/dev/null
-wait_for_end 100
+wait_for_end 10
 [ "$status" -eq 0 ] || fail "the game ended with code $status"
 [ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr"; }
 echo "$check: client area $area, night scene shown, closed with code 0"
