@@ -6,7 +6,8 @@
 # Usage: install_check.sh BUILD_DIR ICON_SIZE...
 set -eu
 check="install check"
-. "$(dirname "$0")/../scripts/lib.sh"
+scripts="$(dirname "$0")/../scripts"
+. "$scripts/lib.sh"
 build=$1
 shift
 prefix=$(mktemp -d)
@@ -16,7 +17,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 game="$prefix/games/tavik"
 [ -x "$game" ] || fail "no executable games/tavik"
 [ ! -e "$prefix/bin/tavik" ] || fail "the game is also in bin/"
-[ "$("$game" --version)" = "tavik $(sed -n 's/^tavik (\(.*\)).*/\1/p;q' "$(dirname "$0")/../debian/changelog")" ] ||
+[ "$("$game" --version)" = "tavik $(sh "$scripts/changelog_version.sh")" ] ||
     fail "--version does not give the changelog's version"
 
 desktop="$prefix/share/applications/org.tavik.tavik.desktop"

@@ -13,7 +13,7 @@ check="package check"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 sh "$top/scripts/build_package.sh" "$out" >/dev/null || fail "dpkg-buildpackage failed"
-version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+version=$(sh "$top/scripts/changelog_version.sh")
 arch=$(dpkg --print-architecture)
 deb=$out/tavik_${version}_$arch.deb
 dbgsym=$out/tavik-dbgsym_${version}_$arch.deb
