@@ -115,10 +115,13 @@ window_manager_command() {
         *) return 1 ;;
     esac
 }
-# Whether the window manager can run an X11 session: GNOME 49 and later have
-# none, and their mutter no --x11.
-has_x11_session() {
-    [ "$1" != mutter ] || mutter --help 2>&1 | grep -q -- '--x11'
+# Ends the script with exit code 77, skipped, where the window manager WM
+# can run no X11 session: GNOME 49 and later have none, and their mutter no
+# --x11.
+skip_without_x11_session() {
+    [ "$1" != mutter ] || mutter --help 2>&1 | grep -q -- '--x11' && return
+    echo "$check: this release's mutter has no X11 session; skipped"
+    exit 77
 }
 
 # start_window_manager WM: starts wm_command on the display, its log in

@@ -30,10 +30,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb dbus-daemon gdbus xprop /usr/bin/python3 "$launcher" ${wm_command%% *}; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-if ! has_x11_session "$wm"; then
-    echo "$check: this release's mutter has no X11 session; skipped"
-    exit 77
-fi
+skip_without_x11_session "$wm"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
     fail "qt6-gtk-platformtheme is not installed"

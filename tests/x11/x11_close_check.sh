@@ -19,10 +19,7 @@ wm=$3
 check="x11 close check ($wm)"
 . "$(dirname "$(realpath "$0")")/../../scripts/lib.sh"
 window_manager_command "$wm" || fail "no window manager $wm (mutter or kwin_x11)"
-if ! has_x11_session "$wm"; then
-    echo "$check: this release's mutter has no X11 session; skipped"
-    exit 77
-fi
+skip_without_x11_session "$wm"
 
 private_runtime
 cd "$runtime"
