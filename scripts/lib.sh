@@ -134,6 +134,18 @@ start_window_manager() {
 }
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# start_game: starts the game, $game, in the current folder, its output in
+# game.out and game.err, its process game_pid.
+start_game() {
+    "$game" >game.out 2>game.err &
+    game_pid=$!
+}
+# no_stderr MESSAGE: fails with MESSAGE, after what the game wrote on
+# stderr, if it wrote anything there; one_line_on_stderr MESSAGE, if it wrote
+# other than one line.
+no_stderr() { [ ! -s game.err ] || { cat game.err >&2; fail "$1"; }; }
+one_line_on_stderr() { [ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "$1"; }; }
+
 # The game's window title.
 title='ハノイの塔'
 

@@ -77,10 +77,6 @@ look() { /usr/bin/python3 "$here/atspi_look.py" tree "$game_pid" >tree.now 2>loo
 shows_game() { look && grep -q "^  frame '$title'\$" tree.now; }
 has_window() { game_window "$game_pid" >/dev/null; }
 
-start_game() {
-    "$game" >game.out 2>game.err &
-    game_pid=$!
-}
 check_tree() {
     # GTK in the game, as on a GNOME desktop; without it the count proves
     # nothing.
@@ -94,7 +90,7 @@ end_game() {
     ended_within 10 "$game_pid" || fail "$1: the game did not end after 終了"
     game_pid=""
     [ "$status" -eq 0 ] || fail "$1: the game ended with code $status"
-    [ ! -s game.err ] || { cat game.err >&2; fail "$1: the game wrote to stderr"; }
+    no_stderr "$1: the game wrote to stderr"
 }
 
 # A screen reader that is on when the game starts.

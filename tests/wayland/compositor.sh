@@ -9,7 +9,7 @@ command -v weston >/dev/null || fail "weston is not installed"
 
 private_runtime
 weston_pid=""
-export XDG_RUNTIME_DIR="$runtime"
+export XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=wayland
 unset DISPLAY WAYLAND_DISPLAY
 cd "$runtime"
 
@@ -27,11 +27,6 @@ start_weston() {
     pids="$pids $weston_pid"
     wait_for_start "$weston_pid" 10 weston weston.log test -S tavik-check
     export WAYLAND_DISPLAY=tavik-check
-}
-
-start_game() {
-    QT_QPA_PLATFORM=wayland "$game" >game.out 2>game.err &
-    game_pid=$!
 }
 
 # One command to the test hand; its answer, without the closing "done", goes

@@ -67,7 +67,7 @@ hand windows | grep -q "^$title	.*	focused\$" || fail "the main window did not g
 hand key $key_enter >/dev/null
 wait_for_box no "Enter after a click on the main window did not close the error box"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the error box"
-[ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr around its error box"; }
+no_stderr "the game wrote to stderr around its error box"
 
 # A long delay, a move every few tenths of a second, and with "13" 13
 # disks; Enter in the delay box starts the solve.
@@ -103,5 +103,5 @@ lost=$(now)
 wait_for_end 1
 took=$(seconds_since "$lost")
 [ "$status" -eq 1 ] || fail "with the compositor gone during a solve, the game ended with code $status"
-[ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "with the compositor gone, the game wrote more than one line"; }
+one_line_on_stderr "with the compositor gone, the game wrote more than one line"
 echo "$check: the compositor gone 2 s into a solve, ended with code 1 after $took s: $(cat game.err)"

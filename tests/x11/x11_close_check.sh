@@ -43,8 +43,7 @@ busy_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 # box); returns once the solve is under way, the game's busy wait taking a
 # whole core.
 start_solve() {
-    "$game" >game.out 2>game.err &
-    game_pid=$!
+    start_game
     # The game's own window, by its process, once it is mapped with its
     # place on the screen.
     within 10 0.1 placed_window || fail "no window within 10 s"
@@ -108,5 +107,5 @@ lost=$(now)
 wait_for_end 1 "$lost" "the X server gone during a solve"
 [ "$status" -eq 1 ] || fail "with the X server gone during a solve, the game ended with code $status"
 [ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "with the X server gone, the game took $took s to end"
-[ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "with the X server gone, the game wrote more than one line"; }
+one_line_on_stderr "with the X server gone, the game wrote more than one line"
 echo "$check: the X server gone 2 s into a solve, ended with code 1 after $took s: $(cat game.err)"
