@@ -43,6 +43,25 @@ seconds_since() { awk "BEGIN { printf \"%.2f\", $(now) - $1 }"; }
 # START, unless they have passed.
 sleep_until() { sleep "$(awk "BEGIN { s = $1 - ($(now) - $2); print (s > 0) ? s : 0 }")"; }
 
+# private_runtime: a private folder, runtime, for the sockets, logs and files
+# of what the script starts; at the script's end, or on a signal, the game
+# (game_pid) and every process noted in pids are ended, the latter waited
+# for, and the folder is removed.
+private_runtime() {
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    pids=""
+    game_pid=""
+    trap end_runtime EXIT
+    trap 'exit 1' HUP INT TERM
+}
+end_runtime() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$runtime"
+}
+
 # The screen of every display the scripts start: the virtual X display and
 # the headless compositor.
 screen_width=1024
@@ -75,25 +94,6 @@ start_virtual_display() {
     wait_for_start $xvfb_pid 10 Xvfb "$runtime/xvfb.log" test -s "$runtime/display"
     DISPLAY=":$(cat "$runtime/display")"
     export DISPLAY
-}
-
-# private_runtime: a private folder, runtime, for the sockets, logs and files
-# of what the script starts; at the script's end, or on a signal, the game
-# (game_pid) and every process noted in pids are ended, the latter waited
-# for, and the folder is removed.
-private_runtime() {
-    runtime=$(mktemp -d)
-    chmod 700 "$runtime"
-    pids=""
-    game_pid=""
-    trap end_runtime EXIT
-    trap 'exit 1' HUP INT TERM
-}
-end_runtime() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$runtime"
 }
 
 # start_session_bus: a session bus of the script's own, its socket
