@@ -6,23 +6,17 @@
 # Usage: sound_solve.sh BUILD_DIR
 # Runs itself on a virtual display of its own when there is no display.
 set -eu
+check=sound_solve
+scripts="$(dirname "$0")/../scripts"
+. "$scripts/lib.sh"
 build=$(cd "$1" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
-    exec sh "$(dirname "$0")/../scripts/on_virtual_display.sh" sh "$0" "$build"
+    exec sh "$scripts/on_virtual_display.sh" sh "$0" "$build"
 fi
 bench=$build/bench/bench_play
-work=$(mktemp -d)
-server=""
-watcher=""
-stop() {
-    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
-    rm -rf "$work"
-}
-trap stop EXIT
-trap 'exit 1' INT TERM
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR="$work/run" HOME="$work"
+private_runtime
+mkdir -m 700 "$runtime/run"
+export XDG_RUNTIME_DIR="$runtime/run" HOME="$runtime"
 
 # The median time of the shown solve in milliseconds, with the sound server
 # at the given address.
@@ -32,30 +26,24 @@ solve_ms() {
 }
 
 # Without a server the sound library finds none and plays nothing.
-without=$(solve_ms "unix:$work/none")
+without=$(solve_ms "unix:$runtime/none")
 
-socket="$work/run/native"
+socket="$runtime/run/native"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
     --disallow-exit -L module-null-sink \
-    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >"$work/server.log" 2>&1 &
+    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >"$runtime/server.log" 2>&1 &
 server=$!
-tries=0
-until PULSE_SERVER="unix:$socket" pactl info >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
-        cat "$work/server.log" >&2
-        echo "sound_solve: PulseAudio did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-PULSE_SERVER="unix:$socket" pactl subscribe >"$work/events" 2>/dev/null &
+pids=$server
+server_answers() { PULSE_SERVER="unix:$socket" pactl info >/dev/null 2>&1; }
+wait_for_start "$server" 10 PulseAudio "$runtime/server.log" server_answers
+PULSE_SERVER="unix:$socket" pactl subscribe >"$runtime/events" 2>/dev/null &
 watcher=$!
+pids="$watcher $pids"
 with=$(solve_ms "unix:$socket")
 # The last sound of the last solve ends within a second.
 sleep 1.5
 kill "$watcher"
-watcher=""
+wait "$watcher" 2>/dev/null || true
 
 awk -v without="$without" -v with="$with" '
     /on sink-input/ && /new/ { opened++; now++; if (now > most) most = now }
@@ -69,4 +57,4 @@ awk -v without="$without" -v with="$with" '
         printf "| with against without                          | %7.2fx | 1.2x  |\n", with / without
         printf "| sound streams opened in 9 solves              | %8d |       |\n", opened
         printf "| most sound streams playing at once            | %8d | 1     |\n", most
-    }' "$work/events"
+    }' "$runtime/events"

@@ -11,59 +11,49 @@
 # (mutter) or KDE's (kwin_x11).
 # Usage: whole_program.sh BUILD_DIR [RUNS] [IDLE_SECONDS] [mutter|kwin_x11]
 set -eu
+check=whole_program.sh
+. "$(dirname "$0")/../scripts/lib.sh"
 build=$(cd "$1" && pwd)
 runs=${2:-5}
 idle=${3:-60}
 wm=${4:-mutter}
-case $wm in
-    mutter) wm_command="mutter --x11 --replace" ;;
-    kwin_x11) wm_command="kwin_x11 --replace" ;;
-    *) echo "whole_program.sh: no window manager $wm (mutter or kwin_x11)" >&2; exit 2 ;;
-esac
+if ! window_manager_command "$wm"; then
+    echo "$check: no window manager $wm (mutter or kwin_x11)" >&2
+    exit 2
+fi
 if [ -z "${TAVIK_BENCH_SESSION_BUS:-}" ]; then
     exec env TAVIK_BENCH_SESSION_BUS=1 dbus-run-session -- sh "$0" "$build" "$runs" "$idle" "$wm"
 fi
 tavik=$build/tavik
 floor=$build/bench/floor_window
 probe=$build/bench/libpaint_probe.so
-work=$(mktemp -d)
-session_pids=""
-trap 'kill $session_pids 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work"
+private_runtime
+export XDG_RUNTIME_DIR="$runtime"
 
 # The virtual display, on the first free display number, and the window
 # manager, ready once it has marked the root window as managed.
-. "$(dirname "$0")/../scripts/virtual_display.sh"
-start_virtual_display "$work" || { echo "whole_program.sh: Xvfb did not start" >&2; exit 1; }
-session_pids=$xvfb_pid
-$wm_command >"$work/wm.log" 2>&1 &
-session_pids="$! $session_pids"
-for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-    { cat "$work/wm.log" >&2; echo "whole_program.sh: $wm did not start" >&2; exit 1; }
+start_virtual_display
+start_window_manager "$wm"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Milliseconds from launch to the first picture sent to the X server; the
 # probe ends the program there, so the start is timed with nothing polling.
 startup_ms() {
-    rm -f "$work/paint"
+    rm -f "$runtime/paint"
     start=$(date +%s%N)
-    PAINT_PROBE_FILE="$work/paint" LD_PRELOAD="$probe" timeout 10 "$@" >/dev/null 2>&1 || true
-    echo $((($(cat "$work/paint") - start) / 1000)) | awk '{ printf "%.1f\n", $1 / 1000 }'
+    PAINT_PROBE_FILE="$runtime/paint" LD_PRELOAD="$probe" timeout 10 "$@" >/dev/null 2>&1 || true
+    echo $((($(cat "$runtime/paint") - start) / 1000)) | awk '{ printf "%.1f\n", $1 / 1000 }'
 }
 
 # Peak resident memory in KiB of three seconds' running.
 peak_kib() {
-    /usr/bin/time -v -o "$work/time" "$@" >/dev/null 2>&1 &
+    /usr/bin/time -v -o "$runtime/time" "$@" >/dev/null 2>&1 &
     timer=$!
     sleep 3
     pkill -TERM -P $timer 2>/dev/null || true
     wait $timer 2>/dev/null || true
-    awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time"
+    awk -F': ' '/Maximum resident set size/ { print $2 }' "$runtime/time"
 }
 
 # What a running process has used so far, into FILE: its CPU clock ticks
@@ -89,8 +79,8 @@ cpu_now() {
 # so is a thread that ends while it is being read.
 # Usage: note_idle NAME BEFORE AFTER
 note_idle() {
-    awk -v hz="$hz" -v idle="$idle" -v ticks="$work/cpu.$1" -v ns="$work/ns.$1" \
-        -v wakes="$work/wake.$1" '
+    awk -v hz="$hz" -v idle="$idle" -v ticks="$runtime/cpu.$1" -v ns="$runtime/ns.$1" \
+        -v wakes="$runtime/wake.$1" '
         FNR == 1 { tick[FILENAME == ARGV[1]] = $1; next }
         NF < 3 { next }
         FILENAME == ARGV[1] { ns0[$1] = $2; wake0[$1] = $3; next }
@@ -102,9 +92,9 @@ note_idle() {
 # Starts are short and vary from run to run: three times as many of them,
 # the three programs taking turns at going first.
 start_runs=$((3 * runs))
-start_tavik() { startup_ms "$tavik" >>"$work/start.tavik"; }
-start_bare() { startup_ms "$floor" paint >>"$work/start.bare"; }
-start_panel() { startup_ms "$floor" panel-paint >>"$work/start.panel"; }
+start_tavik() { startup_ms "$tavik" >>"$runtime/start.tavik"; }
+start_bare() { startup_ms "$floor" paint >>"$runtime/start.bare"; }
+start_panel() { startup_ms "$floor" panel-paint >>"$runtime/start.panel"; }
 for i in $(seq "$start_runs"); do
     case $((i % 3)) in
     1) start_tavik; start_bare; start_panel ;;
@@ -113,9 +103,9 @@ for i in $(seq "$start_runs"); do
     esac
 done
 for i in $(seq "$runs"); do
-    peak_kib "$tavik" >>"$work/mem.tavik"
-    peak_kib "$floor" idle >>"$work/mem.bare"
-    peak_kib "$floor" panel >>"$work/mem.panel"
+    peak_kib "$tavik" >>"$runtime/mem.tavik"
+    peak_kib "$floor" idle >>"$runtime/mem.bare"
+    peak_kib "$floor" panel >>"$runtime/mem.panel"
 done
 
 # Idle CPU and wakeups of the three programs, running side by side. Counting
@@ -133,13 +123,13 @@ for i in $(seq "$idle_runs"); do
     sleep 12
     # On a shared machine a program may be ended from outside; that run's
     # figures are then left out.
-    if cpu_now $a "$work/a0" && cpu_now $b "$work/b0" && cpu_now $c "$work/c0" &&
-        sleep "$idle" && cpu_now $a "$work/a1" && cpu_now $b "$work/b1" && cpu_now $c "$work/c1"; then
-        note_idle tavik "$work/a0" "$work/a1"
-        note_idle bare "$work/b0" "$work/b1"
-        note_idle panel "$work/c0" "$work/c1"
+    if cpu_now $a "$runtime/a0" && cpu_now $b "$runtime/b0" && cpu_now $c "$runtime/c0" &&
+        sleep "$idle" && cpu_now $a "$runtime/a1" && cpu_now $b "$runtime/b1" && cpu_now $c "$runtime/c1"; then
+        note_idle tavik "$runtime/a0" "$runtime/a1"
+        note_idle bare "$runtime/b0" "$runtime/b1"
+        note_idle panel "$runtime/c0" "$runtime/c1"
     else
-        echo "whole_program.sh: a program ended during idle run $i; its figures are left out" >&2
+        echo "$check: a program ended during idle run $i; its figures are left out" >&2
     fi
     kill $a $b $c 2>/dev/null || true
     wait $a $b $c 2>/dev/null || true
@@ -149,14 +139,14 @@ done
 # it), and the goal as the largest ratio to the panel floor ("-": none).
 row() {
     for program in tavik bare panel; do
-        if [ ! -s "$work/$2.$program" ]; then
+        if [ ! -s "$runtime/$2.$program" ]; then
             printf '| %-40s | no figures (every run was left out) |\n' "$1"
             return
         fi
     done
-    t=$(median <"$work/$2.tavik")
-    b=$(median <"$work/$2.bare")
-    p=$(median <"$work/$2.panel")
+    t=$(median <"$runtime/$2.tavik")
+    b=$(median <"$runtime/$2.bare")
+    p=$(median <"$runtime/$2.panel")
     echo "$1|$t|$b|$p|$3" | awk -F'|' '
         function ratio(x, y) { return (y > 0) ? sprintf("%.2f", x / y) : "n/a" }
         { r = ratio($2, $4)
@@ -166,7 +156,7 @@ row() {
           printf "| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n",
               $1, $2, $3, ratio($2, $3), $4, r, goal, met }'
 }
-idle_kept=$(cat "$work/ns.tavik" 2>/dev/null | wc -l)
+idle_kept=$(cat "$runtime/ns.tavik" 2>/dev/null | wc -l)
 echo "Whole program, medians ($start_runs starts, $runs memory runs, $idle_kept of $idle_runs idle runs of $idle s), under Xvfb with $wm and a session bus:"
 printf '| %-40s | %9s | %9s | %5s | %9s | %5s | %-7s | %-6s |\n' \
     figure tavik "bare" "ratio" "panel" "ratio" "goal" ""

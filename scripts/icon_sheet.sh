@@ -4,12 +4,14 @@
 # menus and panels show them.
 # Usage: icon_sheet.sh BUILD_DIR OUTPUT.png
 set -eu
+check="icon sheet"
+. "$(dirname "$0")/lib.sh"
 build=$1
 output=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sizes=$(ls "$build/icons" | sed -n 's/^\([0-9]*\)x\1$/\1/p' | sort -rn)
-[ -n "$sizes" ] || { echo "icon sheet: no icons in $build/icons" >&2; exit 1; }
+[ -n "$sizes" ] || fail "no icons in $build/icons"
 for shade in light dark; do
     if [ $shade = light ]; then background='#eeeeee' ink='#202020'; else background='#303030' ink='#eeeeee'; fi
     tiles=""

@@ -4,6 +4,8 @@
 # window's picture to the given file.
 # Usage: screenshot.sh TAVIK_BINARY OUTPUT.png   (run on a display)
 set -eu
+check=screenshot
+. "$(dirname "$0")/lib.sh"
 binary=$1
 output=$2
 "$binary" &
@@ -11,22 +13,17 @@ game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
 shot=$(mktemp --suffix=.png)
 window=""
-tries=0
-while [ $tries -lt 100 ]; do
-    tries=$((tries + 1))
-    sleep 0.1
-    [ -n "$window" ] || window=$(xdotool search --name 'ハノイの塔' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] || continue
-    import -window "$window" "$shot" 2>/dev/null || continue
-    # A ground pixel, and the elapsed-time box beside the panel's left edge.
-    ground=$(convert "$shot" -format '%[pixel:p{250,300}]' info: 2>/dev/null || true)
+left=0
+top=0
+# The window's picture, once the elapsed-time box beside the panel's left
+# edge is filled in too.
+shoot() {
+    [ -n "$window" ] || window=$(game_window "$game") || return 1
+    import -window "$window" "$shot" 2>/dev/null || return 1
     clock=$(convert "$shot" -crop 60x12+16+388 -format '%[fx:maxima.r]' info: 2>/dev/null || echo 0)
-    if [ "$ground" = "srgb(128,128,128)" ] && [ "$clock" != "0" ]; then
-        mkdir -p "$(dirname "$output")"
-        mv "$shot" "$output"
-        echo "wrote $output"
-        exit 0
-    fi
-done
-echo "screenshot: the game did not show its first picture in 10 s" >&2
-exit 1
+    [ "$clock" != "0" ]
+}
+wait_for_first_picture shoot || fail "the game did not show its first picture in 10 s"
+mkdir -p "$(dirname "$output")"
+mv "$shot" "$output"
+echo "wrote $output"

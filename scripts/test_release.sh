@@ -11,8 +11,9 @@ set -eu
 release=$1
 dir=$(mkdir -p "$2" && cd "$2" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
+check=test-release
+. "$top/scripts/lib.sh"
 mirror=http://deb.debian.org/debian
-fail() { echo "test-release: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root"
 
 tarball=$dir/$release.tar.gz
@@ -87,7 +88,7 @@ git clone -q "$top" "$root/root/tavik"
 commit=$(git -C "$root/root/tavik" rev-parse --short HEAD)
 packages() { chroot "$root" dpkg-query -W -f '${Status}\n' | grep -c 'install ok installed'; }
 before=$(packages)
-echo "test-release: make test of $commit in a new $release root ($before packages)"
+echo "$check: make test of $commit in a new $release root ($before packages)"
 started=$(date +%s)
 status=0
 chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
@@ -97,6 +98,6 @@ after=$(packages)
 unmount_all
 result=passed
 [ $status -eq 0 ] || result="failed (exit code $status)"
-echo "test-release: make test $result in $release after $((seconds / 60)) min $((seconds % 60)) s; $after packages installed ($((after - before)) by make test)"
+echo "$check: make test $result in $release after $((seconds / 60)) min $((seconds % 60)) s; $after packages installed ($((after - before)) by make test)"
 [ $status -eq 0 ] || exit 1
 remove_root

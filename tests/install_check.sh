@@ -5,17 +5,19 @@
 # copyright and changelog (tests/package_check.sh).
 # Usage: install_check.sh BUILD_DIR ICON_SIZE...
 set -eu
+check="install check"
+scripts="$(dirname "$0")/../scripts"
+. "$scripts/lib.sh"
 build=$1
 shift
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-fail() { echo "install check: $*" >&2; exit 1; }
 
 game="$prefix/games/tavik"
 [ -x "$game" ] || fail "no executable games/tavik"
 [ ! -e "$prefix/bin/tavik" ] || fail "the game is also in bin/"
-[ "$("$game" --version)" = "tavik $(sed -n 's/^tavik (\(.*\)).*/\1/p;q' "$(dirname "$0")/../debian/changelog")" ] ||
+[ "$("$game" --version)" = "tavik $(sh "$scripts/changelog_version.sh")" ] ||
     fail "--version does not give the changelog's version"
 
 desktop="$prefix/share/applications/org.tavik.tavik.desktop"
@@ -64,4 +66,4 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS'; do
     echo "$rendered" | grep -qx "$section" || fail "manual page: no $section section"
 done
 
-echo "install check: all files in place and valid"
+echo "$check: all files in place and valid"

@@ -8,11 +8,12 @@ set -eu
 build=$1
 shift
 top=$(cd "$(dirname "$0")/.." && pwd)
+check="package check"
+. "$top/scripts/lib.sh"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "package check: $*" >&2; exit 1; }
 sh "$top/scripts/build_package.sh" "$out" >/dev/null || fail "dpkg-buildpackage failed"
-version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+version=$(sh "$top/scripts/changelog_version.sh")
 arch=$(dpkg --print-architecture)
 deb=$out/tavik_${version}_$arch.deb
 dbgsym=$out/tavik-dbgsym_${version}_$arch.deb
@@ -96,4 +97,4 @@ echo "$debug_contents" |
 report=$(lintian --allow-root --pedantic --display-info --fail-on error,warning,info,pedantic \
     "$changes" 2>&1) || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
 [ -z "$report" ] || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
-echo "package check: $(basename "$deb") and its debug symbols hold the game and its files, and lintian has no tag"
+echo "$check: $(basename "$deb") and its debug symbols hold the game and its files, and lintian has no tag"

@@ -18,70 +18,34 @@
 set -eu
 game=$(realpath "$1")
 wm=${2:-}
-case "$wm" in
-    "") wm_command="" ;;
-    mutter) wm_command="mutter --x11 --replace" ;;
-    kwin_x11) wm_command="kwin_x11 --replace" ;;
-    *) echo "atspi_check.sh: no window manager $wm (mutter or kwin_x11)" >&2; exit 2 ;;
-esac
+check="accessibility check"
 here=$(dirname "$(realpath "$0")")
-fail() { echo "accessibility check: $*" >&2; exit 1; }
-. "$here/../../scripts/virtual_display.sh"
+. "$here/../../scripts/lib.sh"
+wm_command=""
+if [ -n "$wm" ] && ! window_manager_command "$wm"; then
+    echo "atspi_check.sh: no window manager $wm (mutter or kwin_x11)" >&2
+    exit 2
+fi
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb dbus-daemon gdbus xprop /usr/bin/python3 "$launcher" ${wm_command%% *}; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-if [ "$wm" = mutter ] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
-    echo "accessibility check: this release's mutter has no X11 session; skipped"
-    exit 77
-fi
+skip_without_x11_session "$wm"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
     fail "qt6-gtk-platformtheme is not installed"
 
 # A private runtime folder holds the display's number, the session bus and
 # the logs; everything started here ends with the check.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-pids=""
-game_pid=""
-stop() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$runtime"
-}
-trap stop EXIT
-trap 'exit 1' HUP INT TERM
+private_runtime
 cd "$runtime"
 export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
 export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb
 
-# Waits for a condition, up to a number of tenths of a second.
-within() {
-    tenths=$1
-    shift
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ $tries -le "$tenths" ] || return 1
-        sleep 0.1
-    done
-}
-
-start_virtual_display "$runtime" || fail "Xvfb did not start"
-pids="$pids $xvfb_pid"
-dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >dbus.log 2>&1 &
-pids="$pids $!"
-within 100 test -S bus || { cat dbus.log >&2; fail "the session bus did not start"; }
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
-if [ -n "$wm_command" ]; then
-    $wm_command >wm.log 2>&1 &
-    pids="$pids $!"
-    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    within 200 managed || { cat wm.log >&2; fail "$wm did not start"; }
-fi
+start_virtual_display
+start_session_bus
+[ -z "$wm_command" ] || start_window_manager "$wm"
 # The accessibility bus, as the desktop starts it, with the display known so
 # that its registry can start.
 "$launcher" --launch-immediately >launcher.log 2>&1 &
@@ -90,10 +54,10 @@ launched() {
     gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
         --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
 }
-within 100 launched || { cat launcher.log >&2; fail "the accessibility bus did not start"; }
+within 10 0.1 launched || { cat launcher.log >&2; fail "the accessibility bus did not start"; }
 if [ -n "$wm_command" ]; then
     names_bus() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
-    within 100 names_bus || fail "the root window does not name the accessibility bus under $wm"
+    within 10 0.1 names_bus || fail "the root window does not name the accessibility bus under $wm"
 fi
 
 # What a screen reader's start and end do to the bus's status: both its
@@ -110,13 +74,9 @@ screen_reader() {
     done
 }
 look() { /usr/bin/python3 "$here/atspi_look.py" tree "$game_pid" >tree.now 2>look.err; }
-shows_game() { look && grep -q "^  frame 'ハノイの塔'$" tree.now; }
-has_window() { xdotool search --onlyvisible --classname tavik >/dev/null 2>&1; }
+shows_game() { look && grep -q "^  frame '$title'\$" tree.now; }
+has_window() { game_window "$game_pid" >/dev/null; }
 
-start_game() {
-    "$game" >game.out 2>game.err &
-    game_pid=$!
-}
 check_tree() {
     # GTK in the game, as on a GNOME desktop; without it the count proves
     # nothing.
@@ -127,25 +87,23 @@ check_tree() {
 }
 end_game() {
     /usr/bin/python3 "$here/atspi_look.py" press 終了 || fail "$1: 終了 could not be pressed"
-    within 100 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "$1: the game did not end after 終了"
-    status=0
-    wait "$game_pid" || status=$?
+    ended_within 10 "$game_pid" || fail "$1: the game did not end after 終了"
     game_pid=""
     [ "$status" -eq 0 ] || fail "$1: the game ended with code $status"
-    [ ! -s game.err ] || { cat game.err >&2; fail "$1: the game wrote to stderr"; }
+    no_stderr "$1: the game wrote to stderr"
 }
 
 # A screen reader that is on when the game starts.
 screen_reader true
 start_game
-within 100 shows_game || { cat tree.now look.err game.err >&2; fail "no frame of the game on the bus"; }
+within 10 0.1 shows_game || { cat tree.now look.err game.err >&2; fail "no frame of the game on the bus"; }
 check_tree "on at the start"
 end_game "on at the start"
 
 # A screen reader turned on while the game runs.
 screen_reader false
 start_game
-within 100 has_window || { cat game.err >&2; fail "the game's window did not show"; }
+within 10 0.1 has_window || { cat game.err >&2; fail "the game's window did not show"; }
 look
 early=""
 if grep -q "'tavik'" tree.now; then
@@ -157,7 +115,7 @@ if grep -q "'tavik'" tree.now; then
 fi
 screen_reader true
 started=$(date +%s%N)
-within 50 shows_game || { cat tree.now look.err game.err >&2; fail "the game did not appear within 5 s of the screen reader"; }
+within 5 0.1 shows_game || { cat tree.now look.err game.err >&2; fail "the game did not appear within 5 s of the screen reader"; }
 found=$((($(date +%s%N) - started) / 1000000))
 check_tree "turned on later"
 end_game "turned on later"

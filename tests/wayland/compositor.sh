@@ -2,22 +2,14 @@
 # check's own in a private runtime folder, with the test hand's seat
 # (test_hand.c), the game started in it, screenshots and the client area's
 # place, and everything ended with the check.
-# The sourcing script sets game and module and then calls start_weston.
+# The sourcing script sets check, game and module and then calls start_weston.
 
-fail() { echo "$check: $*" >&2; exit 1; }
+. "$(dirname "$(realpath "$0")")/../../scripts/lib.sh"
 command -v weston >/dev/null || fail "weston is not installed"
 
-runtime=$(mktemp -d)
+private_runtime
 weston_pid=""
-game_pid=""
-stop() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    [ -z "$weston_pid" ] || { kill "$weston_pid" 2>/dev/null && wait "$weston_pid"; } || true
-    rm -rf "$runtime"
-}
-trap stop EXIT
-trap 'exit 1' HUP INT TERM
-export XDG_RUNTIME_DIR="$runtime"
+export XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=wayland
 unset DISPLAY WAYLAND_DISPLAY
 cd "$runtime"
 
@@ -28,22 +20,13 @@ start_weston() {
     mkfifo hand.fifo
     : >hand.replies
     TAVIK_HAND_FIFO="$runtime/hand.fifo" TAVIK_HAND_REPLIES="$runtime/hand.replies" \
-        weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
-        --socket=tavik-check --idle-time=0 --config="$runtime/weston.ini" --debug \
-        --modules="$module" >weston.log 2>&1 &
+        weston --backend=headless-backend.so --use-pixman --width=$screen_width \
+        --height=$screen_height --socket=tavik-check --idle-time=0 \
+        --config="$runtime/weston.ini" --debug --modules="$module" >weston.log 2>&1 &
     weston_pid=$!
-    tries=0
-    until [ -S tavik-check ]; do
-        tries=$((tries + 1))
-        [ $tries -le 100 ] && kill -0 "$weston_pid" 2>/dev/null || { cat weston.log >&2; fail "weston did not start"; }
-        sleep 0.1
-    done
+    pids="$pids $weston_pid"
+    wait_for_start "$weston_pid" 10 weston weston.log test -S tavik-check
     export WAYLAND_DISPLAY=tavik-check
-}
-
-start_game() {
-    QT_QPA_PLATFORM=wayland "$game" >game.out 2>game.err &
-    game_pid=$!
 }
 
 # One command to the test hand; its answer, without the closing "done", goes
@@ -51,28 +34,17 @@ start_game() {
 hand() {
     before=$(wc -l <hand.replies)
     echo "$*" >hand.fifo
-    tries=0
-    until tail -n +$((before + 1)) hand.replies | grep -qx done; do
-        tries=$((tries + 1))
-        [ $tries -le 100 ] || fail "the compositor did not answer '$*'"
-        sleep 0.05
-    done
+    within 5 0.05 hand_done "$before" || fail "the compositor did not answer '$*'"
     tail -n +$((before + 1)) hand.replies | grep -vx done || true
 }
+hand_done() { tail -n +$(($1 + 1)) hand.replies | grep -qx done; }
 
 # A screenshot of the whole screen; its file name on stdout.
-shot() {
+screenshot() {
     rm -f wayland-screenshot-*.png
     weston-screenshooter >/dev/null 2>&1 || return 1
     ls wayland-screenshot-*.png 2>/dev/null | head -n1
 }
-
-# The colours of the game's picture, as pixel gives them (and ImageMagick reads
-# them).
-navy='srgb(0,0,128)'
-grey='srgb(128,128,128)'
-silver='srgb(192,192,192)'
-red='srgb(255,0,0)'
 
 # The client area is where the navy is: the sky reaches its top and its
 # sides, and the canvas shows navy in the last column beside the panel.
@@ -86,37 +58,30 @@ find_area() {
 }
 
 # The colour of a client-area pixel in the screenshot $shot, as srgb(r,g,b).
-pixel() { convert "$shot" -format "%[pixel:p{$((left + $1)),$((top + $2))}]" info:; }
+pixel() { pixel_of "$shot" $((left + $1)) $((top + $2)); }
 
 # Waits, up to 10 s, for the first full picture of the game, which comes with
 # the first tick of the animation: until then the client area is all navy.
 # Leaves its screenshot in shot, and area, left and top set.
 wait_for_picture() {
-    tries=0
     area=""
-    while :; do
-        tries=$((tries + 1))
-        [ $tries -le 50 ] || fail "no full picture of the game within 10 s${area:+ (client area $area)}"
-        kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "the game ended at the start"; }
-        sleep 0.2
-        shot=$(shot) || continue
-        [ -n "$shot" ] && find_area "$shot" || continue
-        # A ground pixel left of the first notch.
-        [ "$(pixel 250 300)" = "$grey" ] && break
-    done
+    wait_for_first_picture shoot_game ||
+        fail "no full picture of the game within 10 s${area:+ (client area $area)}"
+}
+shoot_game() {
+    kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "the game ended at the start"; }
+    shot=$(screenshot) && [ -n "$shot" ] && find_area "$shot"
 }
 
 # Waits, up to 10 s, until the client-area pixel at $1 $2 shows the colour
 # $3; leaves the screenshot in shot.
 wait_for_pixel() {
-    tries=0
-    while :; do
-        tries=$((tries + 1))
-        [ $tries -le 50 ] || fail "${4:-the pixel at $1 $2} is $(pixel "$1" "$2"), not $3, after 10 s"
-        kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "the game ended"; }
-        shot=$(shot) && [ -n "$shot" ] && [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        sleep 0.2
-    done
+    within 10 0.2 shows_pixel "$1" "$2" "$3" ||
+        fail "${4:-the pixel at $1 $2} is $(pixel "$1" "$2"), not $3, after 10 s"
+}
+shows_pixel() {
+    kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "the game ended"; }
+    shot=$(screenshot) && [ -n "$shot" ] && [ "$(pixel "$1" "$2")" = "$3" ]
 }
 
 # A click of the pointer button $3 (272 left, 273 right) at the client-area
@@ -126,19 +91,11 @@ click() {
     hand move $((left + $1)) $((top + $2)) >/dev/null
     hand press "${3:-272}" >/dev/null
     hand release "${3:-272}" >/dev/null
-    hand move 1023 767 >/dev/null
+    hand move $((screen_width - 1)) $((screen_height - 1)) >/dev/null
 }
 
-# Waits, up to $1 tenths of a second, for the game to end; sets status to its
-# exit code.
+# Waits up to $1 seconds for the game to end; sets status to its exit code.
 wait_for_end() {
-    tries=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ $tries -le "$1" ] || fail "the game did not end within $(($1 / 10)) s"
-        sleep 0.1
-    done
-    status=0
-    wait "$game_pid" || status=$?
+    ended_within "$1" "$game_pid" || fail "the game did not end within $1 s"
     game_pid=""
 }

@@ -48,31 +48,26 @@ wait_for_pixel 425 282 "$silver" "the placed disk"
 # mutter and KWin do (weston itself keeps it with the box); Enter still
 # closes the box.
 # Waits, up to 10 s, until the error box is open ($1 yes) or closed ($1 no).
-wait_for_box() {
-    tries=0
-    while :; do
-        shown=no
-        hand windows | grep -q '^tavik	' && shown=yes
-        [ "$shown" != "$1" ] || return 0
-        tries=$((tries + 1))
-        [ $tries -le 100 ] || fail "$2"
-        sleep 0.1
-    done
+wait_for_box() { within 10 0.1 box_is "$1" || fail "$2"; }
+box_is() {
+    shown=no
+    hand windows | grep -q '^tavik	' && shown=yes
+    [ "$shown" = "$1" ]
 }
 type_delay $key_x
 click 454 345
 wait_for_box yes "no error box within 10 s of Auto with 'x' in the delay box"
 box=$(hand windows | grep '^tavik	')
-main=$(hand windows | grep '^ハノイの塔	')
+main=$(hand windows | grep "^$title	")
 echo "$check: error box $(echo "$box" | cut -f3), main window $(echo "$main" | cut -f3)"
-[ "$(echo "$box" | cut -f2)" = "ハノイの塔" ] || fail "the error box's parent is '$(echo "$box" | cut -f2)', not the main window"
+[ "$(echo "$box" | cut -f2)" = "$title" ] || fail "the error box's parent is '$(echo "$box" | cut -f2)', not the main window"
 click 255 100 $left_button
-hand focus ハノイの塔 >/dev/null
-hand windows | grep -q '^ハノイの塔	.*	focused$' || fail "the main window did not get the keyboard"
+hand focus "$title" >/dev/null
+hand windows | grep -q "^$title	.*	focused\$" || fail "the main window did not get the keyboard"
 hand key $key_enter >/dev/null
 wait_for_box no "Enter after a click on the main window did not close the error box"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the error box"
-[ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr around its error box"; }
+no_stderr "the game wrote to stderr around its error box"
 
 # A long delay, a move every few tenths of a second, and with "13" 13
 # disks; Enter in the delay box starts the solve.
@@ -83,19 +78,18 @@ long_solve() {
         wait_for_pixel 85 90 "$silver" "the top disk of 13"
     fi
     hand key $key_enter >/dev/null
-    solve_started=$(date +%s.%N)
+    solve_started=$(now)
     wait_for_pixel 425 282 "$silver" "the first move of the solve"
-    sleep "$(awk "BEGIN { s = 2 - ($(date +%s.%N) - $solve_started); print (s > 0) ? s : 0 }")"
+    sleep_until 2 "$solve_started"
 }
-took() { awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $1 }"; }
 
 # The compositor closes the window 2 s into a 13-disk solve: the game ends
 # within a second, with code 0.
 long_solve 13
 hand close >/dev/null
-closed=$(date +%s.%N)
-wait_for_end 10
-took=$(took "$closed")
+closed=$(now)
+wait_for_end 1
+took=$(seconds_since "$closed")
 [ "$status" -eq 0 ] || fail "closed during a solve, the game ended with code $status"
 echo "$check: closed 2 s into a solve, ended with code 0 after $took s"
 
@@ -105,9 +99,9 @@ start_game
 wait_for_picture
 long_solve 7
 kill "$weston_pid"
-lost=$(date +%s.%N)
-wait_for_end 10
-took=$(took "$lost")
+lost=$(now)
+wait_for_end 1
+took=$(seconds_since "$lost")
 [ "$status" -eq 1 ] || fail "with the compositor gone during a solve, the game ended with code $status"
-[ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "with the compositor gone, the game wrote more than one line"; }
+one_line_on_stderr "with the compositor gone, the game wrote more than one line"
 echo "$check: the compositor gone 2 s into a solve, ended with code 1 after $took s: $(cat game.err)"

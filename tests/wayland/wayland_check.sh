@@ -22,11 +22,11 @@ done
 for spot in "85 182" "85 262" "40 278"; do
     [ "$(pixel $spot)" = "$silver" ] || fail "no silver disk at $spot"
 done
-[ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr"; }
+no_stderr "the game wrote to stderr"
 
 # The compositor closes the window, as its close button would.
 hand close >/dev/null
-wait_for_end 100
+wait_for_end 10
 [ "$status" -eq 0 ] || fail "the game ended with code $status"
-[ ! -s game.err ] || { cat game.err >&2; fail "the game wrote to stderr"; }
+no_stderr "the game wrote to stderr"
 echo "$check: client area $area, night scene shown, closed with code 0"

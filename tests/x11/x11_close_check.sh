@@ -17,57 +17,22 @@ game=$(realpath "$1")
 wm_request=$(realpath "$2")
 wm=$3
 check="x11 close check ($wm)"
-here=$(dirname "$(realpath "$0")")
-fail() { echo "$check: $*" >&2; exit 1; }
-case $wm in
-    mutter) wm_command="mutter --x11 --replace" ;;
-    kwin_x11) wm_command="kwin_x11 --replace" ;;
-    *) fail "no window manager $wm (mutter or kwin_x11)" ;;
-esac
-if [ "$wm" = mutter ] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
-    echo "$check: this release's mutter has no X11 session; skipped"
-    exit 77
-fi
-. "$here/../../scripts/virtual_display.sh"
+. "$(dirname "$(realpath "$0")")/../../scripts/lib.sh"
+window_manager_command "$wm" || fail "no window manager $wm (mutter or kwin_x11)"
+skip_without_x11_session "$wm"
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-pids=""
-game_pid=""
-stop() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$runtime"
-}
-trap stop EXIT
-trap 'exit 1' HUP INT TERM
+private_runtime
 cd "$runtime"
 export XDG_RUNTIME_DIR="$runtime" HOME="$runtime" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-now() { date +%s.%N; }
-seconds_since() { awk "BEGIN { printf \"%.2f\", $(now) - $1 }"; }
-
 # The display, its session bus and its window manager, ready once the root
 # window is marked as managed.
 start_session() {
-    start_virtual_display "$runtime" || fail "Xvfb did not start"
-    xvfb_pid=$xvfb_pid
-    pids="$pids $xvfb_pid"
-    rm -f bus
-    dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >dbus.log 2>&1 &
-    pids="$pids $!"
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
-    $wm_command >wm.log 2>&1 &
-    pids="$pids $!"
+    start_virtual_display
+    start_session_bus
     wm_started=$(now)
-    tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        tries=$((tries + 1))
-        [ $tries -le 300 ] || { cat wm.log >&2; fail "$wm did not start within 30 s"; }
-        sleep 0.1
-    done
+    start_window_manager "$wm"
     echo "$check: $wm ready after $(seconds_since "$wm_started") s"
 }
 
@@ -78,17 +43,10 @@ busy_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 # box); returns once the solve is under way, the game's busy wait taking a
 # whole core.
 start_solve() {
-    "$game" >game.out 2>game.err &
-    game_pid=$!
+    start_game
     # The game's own window, by its process, once it is mapped with its
     # place on the screen.
-    tries=0
-    until window=$(xdotool search --onlyvisible --pid "$game_pid" --name 'ハノイの塔' 2>/dev/null | head -n1) &&
-        [ -n "$window" ] && xwininfo -id "$window" >geometry 2>/dev/null; do
-        tries=$((tries + 1))
-        [ $tries -le 100 ] || fail "no window within 10 s"
-        sleep 0.1
-    done
+    within 10 0.1 placed_window || fail "no window within 10 s"
     left=$(awk '/Absolute upper-left X/ { print $4 }' geometry)
     top=$(awk '/Absolute upper-left Y/ { print $4 }' geometry)
     # The set-up of the first activation has run by the first clock tick.
@@ -102,28 +60,23 @@ start_solve() {
     click 348 380
     xdotool key Return
     solve_started=$(now)
-    tries=0
-    while :; do
-        before=$(busy_ticks)
-        sleep 0.5
-        [ $(($(busy_ticks) - before)) -lt 20 ] || break
-        tries=$((tries + 1))
-        [ $tries -le 20 ] || fail "no solve under way within 10 s of Enter in the delay box"
-    done
+    ticks=$(busy_ticks)
+    within 10 0.5 solving || fail "no solve under way within 10 s of Enter in the delay box"
+}
+placed_window() { window=$(game_window "$game_pid") && xwininfo -id "$window" >geometry 2>/dev/null; }
+# Whether the game has taken a whole core since the last look, half a second
+# before.
+solving() {
+    ticks_before=$ticks
+    ticks=$(busy_ticks)
+    [ $((ticks - ticks_before)) -ge 20 ]
 }
 
-# Waits up to $1 tenths of a second for the game's end, from the time $2;
-# sets status to its exit code and took to the seconds it took.
+# Waits up to $1 seconds for the game's end, from the time $2; sets status
+# to its exit code and took to the seconds it took.
 wait_for_end() {
-    tries=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ $tries -le "$1" ] || fail "$3: the game did not end within $(($1 / 10)) s"
-        sleep 0.05
-    done
+    ended_within "$1" "$game_pid" || fail "$3: the game did not end within $1 s"
     took=$(seconds_since "$2")
-    status=0
-    wait "$game_pid" || status=$?
     game_pid=""
 }
 
@@ -139,10 +92,10 @@ for _ in 1 2 3 4 5; do
     pings="$pings $ms"
     sleep 0.2
 done
-sleep "$(awk "BEGIN { s = 2 - ($(now) - $solve_started); print (s > 0) ? s : 0 }")"
+sleep_until 2 "$solve_started"
 "$wm_request" close "$window"
 closed=$(now)
-wait_for_end 20 "$closed" "closed 2 s into a solve"
+wait_for_end 1 "$closed" "closed 2 s into a solve"
 [ "$status" -eq 0 ] || fail "closed during a solve, the game ended with code $status"
 [ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "closed during a solve, the game took $took s to end"
 echo "$check: pings answered during the solve in$pings ms; closed 2 s in, ended with code 0 after $took s"
@@ -151,8 +104,8 @@ start_solve
 sleep 2
 kill "$xvfb_pid"
 lost=$(now)
-wait_for_end 20 "$lost" "the X server gone during a solve"
+wait_for_end 1 "$lost" "the X server gone during a solve"
 [ "$status" -eq 1 ] || fail "with the X server gone during a solve, the game ended with code $status"
 [ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "with the X server gone, the game took $took s to end"
-[ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "with the X server gone, the game wrote more than one line"; }
+one_line_on_stderr "with the X server gone, the game wrote more than one line"
 echo "$check: the X server gone 2 s into a solve, ended with code 1 after $took s: $(cat game.err)"

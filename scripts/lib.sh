@@ -1,0 +1,173 @@
+# What the checks, benchmarks and scripts share; sourced, not run, with `.`.
+# The sourcing script sets check, the name its messages start with.
+
+# Says what failed, after the script's name, and ends the script.
+fail() { echo "$check: $*" >&2; exit 1; }
+
+# within SECONDS STEP COMMAND [ARGUMENT...]: runs COMMAND every STEP seconds
+# until it succeeds; returns 1 when it has not after SECONDS seconds of
+# waiting between the tries (the tries' own time is not counted). COMMAND may
+# itself wait with within: the count of tries is kept in this call's own
+# arguments.
+within() {
+    within_tries=$(awk -v seconds="$1" -v step="$2" 'BEGIN { print int(seconds / step + 0.5) }')
+    shift
+    set -- "$within_tries" "$@"
+    until within_try "$@"; do
+        [ "$1" -gt 0 ] || return 1
+        sleep "$2"
+        within_tries=$(($1 - 1))
+        shift
+        set -- "$within_tries" "$@"
+    done
+}
+within_try() {
+    shift 2
+    "$@"
+}
+
+# ended_within SECONDS PID: waits up to SECONDS seconds for the process PID,
+# a child of this shell, to end, and sets status to its exit code; returns 1
+# if it still runs.
+ended_within() {
+    within "$1" 0.05 ended "$2" || return 1
+    status=0
+    wait "$2" || status=$?
+}
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# The time now, in seconds; the seconds since such a time, to the hundredth.
+now() { date +%s.%N; }
+seconds_since() { awk "BEGIN { printf \"%.2f\", $(now) - $1 }"; }
+# sleep_until SECONDS START: sleeps until SECONDS seconds after the time
+# START, unless they have passed.
+sleep_until() { sleep "$(awk "BEGIN { s = $1 - ($(now) - $2); print (s > 0) ? s : 0 }")"; }
+
+# private_runtime: a private folder, runtime, for the sockets, logs and files
+# of what the script starts; at the script's end, or on a signal, the game
+# (game_pid) and every process noted in pids are ended, the latter waited
+# for, and the folder is removed.
+private_runtime() {
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    pids=""
+    game_pid=""
+    trap end_runtime EXIT
+    trap 'exit 1' HUP INT TERM
+}
+end_runtime() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$runtime"
+}
+
+# The screen of every display the scripts start: the virtual X display and
+# the headless compositor.
+screen_width=1024
+screen_height=768
+
+# wait_for_start PID SECONDS NAME LOG COMMAND [ARGUMENT...]: waits up to
+# SECONDS, every tenth of a second, until COMMAND succeeds, which says that
+# NAME, just started as PID, is ready; if NAME ends before or the time runs
+# out, prints its LOG and fails.
+wait_for_start() {
+    within "$2" 0.1 starting "$@" || start_failed "$3" "$4"
+}
+starting() {
+    kill -0 "$1" 2>/dev/null || start_failed "$3" "$4"
+    shift 4
+    "$@"
+}
+start_failed() { cat "$2" >&2; fail "$1 did not start"; }
+
+# start_virtual_display: starts Xvfb on the first free display number, which
+# Xvfb itself picks and writes to runtime/display (private_runtime), so that
+# parallel runs never share one; its log is runtime/xvfb.log, its process
+# xvfb_pid, noted in pids. It exports DISPLAY once the display is ready,
+# within 10 s.
+start_virtual_display() {
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+        3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    pids="$pids $xvfb_pid"
+    wait_for_start $xvfb_pid 10 Xvfb "$runtime/xvfb.log" test -s "$runtime/display"
+    DISPLAY=":$(cat "$runtime/display")"
+    export DISPLAY
+}
+
+# start_session_bus: a session bus of the script's own, its socket
+# runtime/bus and its log runtime/dbus.log, noted in pids and exported once it
+# listens, within 10 s.
+start_session_bus() {
+    dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >"$runtime/dbus.log" 2>&1 &
+    pids="$pids $!"
+    wait_for_start $! 10 "the session bus" "$runtime/dbus.log" test -S "$runtime/bus"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+}
+
+# The command line of the window manager of GNOME's or KDE's X11 session,
+# named mutter or kwin_x11, into wm_command; 1 for another name.
+window_manager_command() {
+    case $1 in
+        mutter) wm_command="mutter --x11 --replace" ;;
+        kwin_x11) wm_command="kwin_x11 --replace" ;;
+        *) return 1 ;;
+    esac
+}
+# Ends the script with exit code 77, skipped, where the window manager WM
+# can run no X11 session: GNOME 49 and later have none, and their mutter no
+# --x11.
+skip_without_x11_session() {
+    [ "$1" != mutter ] || mutter --help 2>&1 | grep -q -- '--x11' && return
+    echo "$check: this release's mutter has no X11 session; skipped"
+    exit 77
+}
+
+# start_window_manager WM: starts wm_command on the display, its log in
+# runtime/wm.log, noted in pids, and waits up to 30 s until it has marked the
+# root window as managed.
+start_window_manager() {
+    $wm_command >"$runtime/wm.log" 2>&1 &
+    pids="$pids $!"
+    wait_for_start $! 30 "$1" "$runtime/wm.log" managed
+}
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_game: starts the game, $game, in the current folder, its output in
+# game.out and game.err, its process game_pid.
+start_game() {
+    "$game" >game.out 2>game.err &
+    game_pid=$!
+}
+# no_stderr MESSAGE: fails with MESSAGE, after what the game wrote on
+# stderr, if it wrote anything there; one_line_on_stderr MESSAGE, if it wrote
+# other than one line.
+no_stderr() { [ ! -s game.err ] || { cat game.err >&2; fail "$1"; }; }
+one_line_on_stderr() { [ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "$1"; }; }
+
+# The game's window title.
+title='ハノイの塔'
+
+# The id of the shown window of the game running as PID, once it has one.
+game_window() {
+    xdotool search --onlyvisible --pid "$1" --name "^$title\$" 2>/dev/null | head -n1 | grep .
+}
+
+# The colours of the game's picture, as ImageMagick gives them.
+navy='srgb(0,0,128)'
+grey='srgb(128,128,128)'
+silver='srgb(192,192,192)'
+red='srgb(255,0,0)'
+
+# The colour of the pixel at X Y of the picture FILE.
+pixel_of() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+# wait_for_first_picture SHOOT: runs SHOOT, which takes a picture of the
+# screen into the file shot and sets left and top to the client area's place
+# in it, every 0.2 s until the picture is the game's first full one, the grey
+# ground drawn left of its first notch; returns 1 if it is not within 10 s.
+wait_for_first_picture() { within 10 0.2 shows_first_picture "$1"; }
+shows_first_picture() {
+    "$1" && [ "$(pixel_of "$shot" $((left + 250)) $((top + 300)) 2>/dev/null)" = "$grey" ]
+}
