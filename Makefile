@@ -1,6 +1,7 @@
 # tavik: the two everyday commands are `make run` and `make test`.
-# Each installs the missing Debian packages first (packages.txt): `make run`
-# what building and running the game needs, the others the test tools too.
+# Each installs the missing Debian packages first: `make run` what building,
+# running and playing the game needs (debian/control), the others the test
+# tools too (packages.txt).
 # The builds themselves are CMake's presets (CMakePresets.json) and the Debian
 # package is debhelper's (debian/); this file only calls them.
 

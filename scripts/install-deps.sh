@@ -1,35 +1,43 @@
 #!/bin/sh
-# Installs the Debian packages of packages.txt that are not installed yet:
-# those of its [run] list for `run`, those of both lists for `test`; of the
-# names kept for some releases, those of this machine's release.
-# As root it runs apt-get itself, with sudo when that works without a
-# password; otherwise it prints the exact command to run and fails.
+# Installs the Debian packages that tavik needs and this machine lacks.
+# debian/control says what building the game needs (its Build-Depends, with
+# build-essential, which apt-get build-dep installs beside them), what
+# running it needs (the binary package's Depends) and what playing it with
+# sound and on Wayland needs (its Recommends); packages.txt lists the test
+# tools. `run` installs those of debian/control but the Build-Depends kept
+# for the package's own tests (the nocheck build profile); `test` all of
+# debian/control and the test tools, of the names kept for some releases
+# those of this machine's release.
+# When nothing is missing it only reads dpkg's database: no apt-get, no
+# network. As root it runs apt-get itself, with sudo when that works without
+# a password; otherwise it prints the exact command to run and fails.
 # Usage: install-deps.sh run|test
 set -eu
-here=$(dirname "$0")
+top=$(cd "$(dirname "$0")/.." && pwd)
 case "${1:-}" in
-    run) lists="run" ;;
-    test) lists="run test" ;;
+    run) profiles=nocheck; tools="" ;;
+    test) profiles=""; tools=$top/packages.txt ;;
     *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
 esac
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$release" ] || { echo "install-deps.sh: /etc/os-release names no release" >&2; exit 1; }
-list=$(awk -v lists=" $lists " -v release="$release" '
-    /^[[:space:]]*(#|$)/ { next }
-    /^\[.*\]$/ { wanted = index(lists, " " substr($0, 2, length($0) - 2) " ") > 0; next }
-    !wanted { next }
-    NF == 1 { print $1; next }
-    { for (i = 2; i <= NF; i++) if ($i == release) { print $1; next } }' "$here/../packages.txt")
-missing=""
-for pkg in $list; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    case "$status" in
-        *"install ok installed"*) ;;
-        *) missing="$missing $pkg" ;;
-    esac
-done
+missing=$(dpkg-query -W -f='${Status}\t${Package}\t${Provides}\n' |
+    awk -v profiles="$profiles" -v release="$release" -f "$top/scripts/missing-deps.awk" \
+        - "$top/debian/control" ${tools:+"$tools"})
 [ -z "$missing" ] && exit 0
-line="apt-get install -y --no-install-recommends$missing"
+
+# apt-get build-dep reads debian/control itself, with its alternatives,
+# versions and profiles; apt-get satisfy installs the other relations as
+# they are written.
+line="apt-get update -qq"
+if printf '%s\n' "$missing" | grep -q '^Build-Depends'; then
+    line="$line && apt-get build-dep -y --no-install-recommends${profiles:+ -P $profiles} '$top'"
+fi
+others=$(printf '%s\n' "$missing" |
+    awk '!/^Build-Depends/ { sub(/^[^:]*: /, ""); all = all (all == "" ? "" : ", ") $0 } END { print all }')
+if [ -n "$others" ]; then
+    line="$line && apt-get satisfy -y --no-install-recommends '$others'"
+fi
 if [ "$(id -u)" -eq 0 ]; then
     run=""
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -39,6 +47,5 @@ else
     echo "  $line" >&2
     exit 1
 fi
-echo "Installing:$missing"
-$run env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-$run env DEBIAN_FRONTEND=noninteractive $line
+echo "Installing:" $(printf '%s\n' "$missing" | sed 's/^[^:]*: //; s/ .*//')
+$run env DEBIAN_FRONTEND=noninteractive sh -c "$line"
