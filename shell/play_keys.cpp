@@ -10,6 +10,7 @@
 
 #include "game/key_play.h"
 #include "game/state.h"
+#include "shell/qt_controls.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -31,6 +32,8 @@ void Window::bindPlayKeys() {
              [this, t] { pressField([t] { return std::optional(TowerKeyPress(game, t)); }); });
     bind(QKeySequence(Qt::Key_Escape), [this] { pressField([] { return PutBackPress(game); }); });
     // The keys of every GNOME and KDE game for a new game and for quitting.
-    bind(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { BBReset->click(); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit->click(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { widgetOf<QPushButton>(hanoi_.BBReset)->click(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Q),
+         [this] { widgetOf<QPushButton>(hanoi_.btnExit)->click(); });
 }

@@ -17,12 +17,6 @@
 #include <string>
 
 class PlayfieldView;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-class PanelFrame;
-class SpinButtonWidget;
 
 class Window : public QWidget, public FormPeer {
     Q_OBJECT
@@ -52,29 +46,11 @@ class Window : public QWidget, public FormPeer {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
-    // The widgets of the form's controls, each named (objectName) as its
-    // control is.
-    QLineEdit* edtPT = nullptr;  // the time elapsed since the last reset
-    QLineEdit* edtNT = nullptr;  // the time of day
-    QLabel* lblKeika = nullptr;  // Keika (経過): elapsed
-    QLabel* lblGenzai = nullptr; // Genzai (現在): current
-    QPushButton* btnAuto = nullptr;
-    QPushButton* btnExit = nullptr;
-    QPushButton* BBReset = nullptr;
-    PanelFrame* pnlMain = nullptr;
-    QLabel* LblSpeed = nullptr;
-    QLabel* LblReset = nullptr;
-    QLineEdit* edtDelay = nullptr;
-    QLineEdit* edtTower = nullptr;
-    QLabel* lblDan = nullptr;              // Dan (段): tiers, the disk count
-    SpinButtonWidget* SpnBtnDan = nullptr; // the disk count's spinner
-    SpinButtonWidget* SpnBtnDelay = nullptr;
-    QTimer* MTimer = nullptr;
-    QTimer* PTimer = nullptr;
-    QLabel* Label1 = nullptr;
-
+    // Makes the panel's widgets, each bound to its control's handle, through
+    // which the window reaches it (widgetOf).
     void buildPanel();
-    void bindControls();
+    // Names each widget (objectName) as its control is.
+    void nameControls();
     void wireEvents();
     // Gives the window and the panel their roles for screen readers; before
     // anything asks for them (shell/accessibility.cpp).

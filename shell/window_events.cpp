@@ -8,6 +8,7 @@
 #include "game/playfield_text.h"
 #include "game/state.h"
 #include "shell/error_box.h"
+#include "shell/qt_controls.h"
 #include "shell/spin_button.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -94,24 +96,28 @@ void Window::wireEvents() {
         connect(sender, signal, this,
                 [this, form, handler] { dispatchLayOut([form, handler] { (form->*handler)(); }); });
     };
-    routeLayOut(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
-    route(btnExit, &QPushButton::clicked, &Thanoi::btnExitClick);
-    routeLayOut(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    routeLayOut(SpnBtnDan, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
-    routeLayOut(SpnBtnDan, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
-    route(SpnBtnDelay, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
-    route(SpnBtnDelay, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
+    auto* solve = widgetOf<QPushButton>(hanoi_.btnAuto);
+    auto* quit = widgetOf<QPushButton>(hanoi_.btnExit);
+    auto* reset = widgetOf<QPushButton>(hanoi_.BBReset);
+    auto* countSpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan);
+    auto* delaySpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay);
+    routeLayOut(solve, &QPushButton::clicked, &Thanoi::btnAutoClick);
+    route(quit, &QPushButton::clicked, &Thanoi::btnExitClick);
+    routeLayOut(reset, &QPushButton::clicked, &Thanoi::BBResetClick);
+    routeLayOut(countSpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
+    routeLayOut(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
+    route(delaySpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
+    route(delaySpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
     // A timer that comes due more than once while a handler runs ticks once
     // after it.
-    for (auto [timer, handler] :
-         {std::pair{MTimer, &Thanoi::MTimerTimer}, std::pair{PTimer, &Thanoi::PTimerTimer}})
-        connect(timer, &QTimer::timeout, this, [form, timer = timer, handler = handler] {
-            form->dispatcher.DeliverTick(timer, [form, handler] { (form->*handler)(); });
-        });
-    edtDelay->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(btnAuto), static_cast<QWidget*>(btnExit),
-                       static_cast<QWidget*>(BBReset), static_cast<QWidget*>(SpnBtnDan),
-                       static_cast<QWidget*>(SpnBtnDelay)})
+    for (auto [timer, handler] : {std::pair{&hanoi_.MTimer, &Thanoi::MTimerTimer},
+                                  std::pair{&hanoi_.PTimer, &Thanoi::PTimerTimer}})
+        connect(widgetOf<QTimer>(*timer), &QTimer::timeout, this,
+                [form, timer = widgetOf<QTimer>(*timer), handler = handler] {
+                    form->dispatcher.DeliverTick(timer, [form, handler] { (form->*handler)(); });
+                });
+    widgetOf<QLineEdit>(hanoi_.edtDelay)->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{solve, quit, reset, countSpin, delaySpin})
         w->installEventFilter(this);
 }
 
@@ -122,7 +128,7 @@ bool Window::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         dispatchLayOut([this] { hanoi_.FormCreate(); });
-        edtDelay->setFocus(Qt::ActiveWindowFocusReason);
+        widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);
 }
@@ -151,7 +157,7 @@ bool Window::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
-    if (watched == edtDelay) {
+    if (watched == widgetOf(hanoi_.edtDelay)) {
         const QString text = key->text();
         if (text.size() != 1)
             return false;
@@ -167,7 +173,8 @@ bool Window::eventFilter(QObject* watched, QEvent* e) {
         return *typed == 0;
     }
     auto* widget = static_cast<QWidget*>(watched);
-    const bool spin = widget == SpnBtnDan || widget == SpnBtnDelay;
+    const bool spin =
+        watched == widgetOf(hanoi_.SpnBtnDan) || watched == widgetOf(hanoi_.SpnBtnDelay);
     switch (key->key()) {
     case Qt::Key_Left:
         return moveFocusAlongPanel(widget, -1);
