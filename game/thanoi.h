@@ -92,7 +92,9 @@ class Thanoi : public Form {
     void delay(int count);
 
     // Scene (scene/scene.cpp, scene/moon.cpp).
-    void gcls();  // clears the screen: the whole client area in the window colour
+    // gcls (graphics cls): clears the screen, the whole client area in the
+    // window colour.
+    void gcls();
     void hosi();  // hosi (星): the stars
     void gamen(); // gamen (画面): the screen, the whole scene drawn anew
     void MTimerTimer();

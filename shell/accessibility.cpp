@@ -15,7 +15,7 @@ namespace {
 // A screen reader announces a program's window by its frame; a plain widget
 // would be a filler, and a frame widget (the panel) a window of its own.
 QAccessibleInterface* windowAndPanelAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("Window"))
+    if (className == QLatin1String("DesktopWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("PanelFrame"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
@@ -36,11 +36,11 @@ void describeSpin(SpinButtonWidget* spin, const char* name, const char* descript
 
 } // namespace
 
-void Window::installAccessibleRoles() {
+void DesktopWindow::installAccessibleRoles() {
     QAccessible::installFactory(windowAndPanelAccessible);
 }
 
-void Window::describeControls() {
+void DesktopWindow::describeControls() {
     describe(this, windowCaption,
              "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
              "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"

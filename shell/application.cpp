@@ -48,8 +48,8 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     ScreenReaderStatus screenReaderStatus;
     CursorBlinkTimeout blinkTimeout;
     // The one main window, for as long as the event loop runs.
-    Thanoi hanoi(Window::Make);
-    Window& shown = windowOf(hanoi);
+    Thanoi hanoi(DesktopWindow::Make);
+    DesktopWindow& shown = desktopWindowOf(hanoi);
     shown.show();
     screenReaderStatus.windowShown();
     shown.activateWindow();

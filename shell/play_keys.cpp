@@ -17,7 +17,7 @@
 
 #include <optional>
 
-void Window::bindPlayKeys() {
+void DesktopWindow::bindPlayKeys() {
     // A key held down acts once, not at every repeat.
     auto bind = [this](const QKeySequence& keys, auto action) {
         auto* shortcut = new QShortcut(keys, this);

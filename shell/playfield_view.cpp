@@ -43,6 +43,6 @@ void PlayfieldView::tell(const QString& text) {
     emit told(text);
 }
 
-void Window::tellPlayfield(const std::string& text) {
+void DesktopWindow::tellPlayfield(const std::string& text) {
     playfield_->tell(QString::fromStdString(text));
 }

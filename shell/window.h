@@ -18,12 +18,12 @@
 
 class PlayfieldView;
 
-class Window : public QWidget, public FormPeer {
+class DesktopWindow : public QWidget, public FormPeer {
     Q_OBJECT
 
   public:
-    explicit Window(Thanoi& hanoi);
-    ~Window() override;
+    explicit DesktopWindow(Thanoi& hanoi);
+    ~DesktopWindow() override;
 
     // The desktop's window for a form, as Thanoi's constructor asks for it.
     static std::unique_ptr<FormPeer> Make(Thanoi& hanoi);
@@ -63,7 +63,7 @@ class Window : public QWidget, public FormPeer {
     void dispatch(std::function<void()> handler, std::function<void()> after = {});
     // Runs the set-up or the solver, which lay the towers out anew; the
     // playfield is told again when it ran to its end.
-    void dispatchLayOut(std::function<void()> handler);
+    void dispatchThenTellPlayfield(std::function<void()> handler);
     // A press on the playfield, from the mouse or a key, and what it did
     // told to screen readers. The press is found when it runs, from the
     // towers as they stand then (none: the key does nothing).
@@ -89,5 +89,5 @@ class Window : public QWidget, public FormPeer {
     HeldInput heldInput_{hanoi_.dispatcher};
 };
 
-// The desktop window of a form made by Window::Make.
-Window& windowOf(const Thanoi& hanoi);
+// The desktop window of a form made by DesktopWindow::Make.
+DesktopWindow& desktopWindowOf(const Thanoi& hanoi);

@@ -24,7 +24,7 @@
 #include <memory>
 #include <utility>
 
-void Window::dispatch(std::function<void()> handler, std::function<void()> after) {
+void DesktopWindow::dispatch(std::function<void()> handler, std::function<void()> after) {
     hanoi_.dispatcher.Deliver(std::move(handler), [this, after = std::move(after)](
                                                       const std::optional<std::string>& rejected) {
         if (rejected)
@@ -34,7 +34,7 @@ void Window::dispatch(std::function<void()> handler, std::function<void()> after
     });
 }
 
-void Window::closeEvent(QCloseEvent* e) {
+void DesktopWindow::closeEvent(QCloseEvent* e) {
     // A solve answers the desktop between its moves, so a close can come in
     // the middle of a handler; taking the window down then would pull it
     // from under the handler. The handler is told instead, stops before its
@@ -47,7 +47,7 @@ void Window::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void Window::AnswerDesktop() {
+void DesktopWindow::AnswerDesktop() {
     // Everything the desktop has sent is handled, the window manager's close
     // among it (which the toolkit counts as input on X11). The player's input
     // is held meanwhile (heldInput_), and whatever would run a handler (a
@@ -57,12 +57,12 @@ void Window::AnswerDesktop() {
     QCoreApplication::instance()->removeEventFilter(&heldInput_);
 }
 
-void Window::dispatchLayOut(std::function<void()> handler) {
+void DesktopWindow::dispatchThenTellPlayfield(std::function<void()> handler) {
     // A solve tells the playfield once, at its end, not at each move.
     dispatch(std::move(handler), [this] { tellPlayfield(PlayfieldText(game)); });
 }
 
-void Window::pressField(std::function<std::optional<FieldPress>()> findPress) {
+void DesktopWindow::pressField(std::function<std::optional<FieldPress>()> findPress) {
     struct Pressed {
         GameState before;
         std::optional<FieldPress> press;
@@ -85,27 +85,29 @@ void Window::pressField(std::function<std::optional<FieldPress>()> findPress) {
         });
 }
 
-void Window::wireEvents() {
+void DesktopWindow::wireEvents() {
     // Every handler runs through dispatch, which shows a conversion error.
     Thanoi* const form = &hanoi_;
     auto route = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
         connect(sender, signal, this,
                 [this, form, handler] { dispatch([form, handler] { (form->*handler)(); }); });
     };
-    auto routeLayOut = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
-        connect(sender, signal, this,
-                [this, form, handler] { dispatchLayOut([form, handler] { (form->*handler)(); }); });
+    auto routeThenTellPlayfield = [this, form](auto* sender, auto signal,
+                                               void (Thanoi::*handler)()) {
+        connect(sender, signal, this, [this, form, handler] {
+            dispatchThenTellPlayfield([form, handler] { (form->*handler)(); });
+        });
     };
     auto* solve = widgetOf<QPushButton>(hanoi_.btnAuto);
     auto* quit = widgetOf<QPushButton>(hanoi_.btnExit);
     auto* reset = widgetOf<QPushButton>(hanoi_.BBReset);
     auto* countSpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan);
     auto* delaySpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay);
-    routeLayOut(solve, &QPushButton::clicked, &Thanoi::btnAutoClick);
+    routeThenTellPlayfield(solve, &QPushButton::clicked, &Thanoi::btnAutoClick);
     route(quit, &QPushButton::clicked, &Thanoi::btnExitClick);
-    routeLayOut(reset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    routeLayOut(countSpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
-    routeLayOut(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
+    routeThenTellPlayfield(reset, &QPushButton::clicked, &Thanoi::BBResetClick);
+    routeThenTellPlayfield(countSpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
+    routeThenTellPlayfield(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
     route(delaySpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
     route(delaySpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
     // A timer that comes due more than once while a handler runs ticks once
@@ -121,19 +123,19 @@ void Window::wireEvents() {
         w->installEventFilter(this);
 }
 
-bool Window::event(QEvent* e) {
+bool DesktopWindow::event(QEvent* e) {
     if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
         followScreen();
     // The set-up runs again when the window is first activated, and only then.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        dispatchLayOut([this] { hanoi_.FormCreate(); });
+        dispatchThenTellPlayfield([this] { hanoi_.FormCreate(); });
         widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);
 }
 
-void Window::mousePressEvent(QMouseEvent* e) {
+void DesktopWindow::mousePressEvent(QMouseEvent* e) {
     TMouseButton button;
     switch (e->button()) {
     case Qt::LeftButton:
@@ -153,7 +155,7 @@ void Window::mousePressEvent(QMouseEvent* e) {
     pressField([press = FieldPress{button, x, y}] { return std::optional(press); });
 }
 
-bool Window::eventFilter(QObject* watched, QEvent* e) {
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
@@ -189,7 +191,7 @@ bool Window::eventFilter(QObject* watched, QEvent* e) {
     }
 }
 
-bool Window::moveFocusAlongPanel(QWidget* from, int step) {
+bool DesktopWindow::moveFocusAlongPanel(QWidget* from, int step) {
     const int n = static_cast<int>(panelOrder_.size());
     for (int i = 0; i < n; ++i) {
         if (panelOrder_[i] == from) {

@@ -109,7 +109,7 @@ QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
 
 } // namespace
 
-Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
+DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     installAccessibleRoles();
     setWindowTitle(QString::fromUtf8(windowCaption));
     setWindowIcon(tavikIcon());
@@ -123,7 +123,7 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
         [this] {
             if (!damageQueued_) {
                 damageQueued_ = true;
-                QMetaObject::invokeMethod(this, &Window::showDamage, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &DesktopWindow::showDamage, Qt::QueuedConnection);
             }
         },
         [this] { flushDamage(); });
@@ -144,28 +144,28 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     describeControls();
 }
 
-Window::~Window() {
+DesktopWindow::~DesktopWindow() {
     hanoi_.canvas.SetListeners({}, {});
 }
 
-std::unique_ptr<FormPeer> Window::Make(Thanoi& hanoi) {
-    return std::make_unique<Window>(hanoi);
+std::unique_ptr<FormPeer> DesktopWindow::Make(Thanoi& hanoi) {
+    return std::make_unique<DesktopWindow>(hanoi);
 }
 
-void Window::Created() {
+void DesktopWindow::Created() {
     widgetOf<QTimer>(hanoi_.MTimer)->start();
     widgetOf<QTimer>(hanoi_.PTimer)->start();
-    dispatchLayOut([this] { hanoi_.FormCreate(); });
+    dispatchThenTellPlayfield([this] { hanoi_.FormCreate(); });
 }
 
-void Window::nameControls() {
+void DesktopWindow::nameControls() {
     // Each widget takes its control's name, by which it can be found.
     hanoi_.EachControl([](const auto& control, const char* name) {
         widgetOf(control)->setObjectName(QLatin1String(name));
     });
 }
 
-void Window::buildPanel() {
+void DesktopWindow::buildPanel() {
     auto* panel = bound(hanoi_.pnlMain, new PanelFrame(QString::fromUtf8(windowCaption), this));
     panel->setGeometry(storedPanel.left, storedPanel.top, storedPanel.width, storedPanel.height);
     panel->setAutoFillBackground(true);

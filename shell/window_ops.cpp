@@ -2,26 +2,26 @@
 
 #include "shell/window.h"
 
-void Window::SetWindowPos(int left, int top) {
+void DesktopWindow::SetWindowPos(int left, int top) {
     move(left, top);
 }
 
-void Window::SetClientSize(int width, int height) {
+void DesktopWindow::SetClientSize(int width, int height) {
     resize(width, height);
 }
 
-int Window::ClientWidth() const {
+int DesktopWindow::ClientWidth() const {
     return width();
 }
 
-int Window::ClientHeight() const {
+int DesktopWindow::ClientHeight() const {
     return height();
 }
 
-void Window::Close() {
+void DesktopWindow::Close() {
     close();
 }
 
-Window& windowOf(const Thanoi& hanoi) {
-    return static_cast<Window&>(hanoi.Peer());
+DesktopWindow& desktopWindowOf(const Thanoi& hanoi) {
+    return static_cast<DesktopWindow&>(hanoi.Peer());
 }

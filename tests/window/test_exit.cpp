@@ -33,7 +33,7 @@ const char* const childVariable = "TAVIK_EXIT_TEST_CHILD";
 // the window ended the event loop.
 int runAsProgram(int argc, char** argv, const QByteArray& how) {
     return RunGame(argc, argv, [how](Thanoi& hanoi) {
-        Window& window = windowOf(hanoi);
+        DesktopWindow& window = desktopWindowOf(hanoi);
         if (!QTest::qWaitForWindowActive(&window))
             std::exit(2);
         std::puts("shown");
