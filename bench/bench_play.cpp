@@ -15,9 +15,9 @@
 #include "game/state.h"
 #include "game/thanoi.h"
 #include "harness/game_start.h"
-#include "shell/application.h"
-#include "shell/desktop_sounds.h"
-#include "shell/window.h"
+#include "shell/desktop/desktop_sounds.h"
+#include "shell/start/application.h"
+#include "shell/window/desktop_window.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -6,7 +6,7 @@
 #include "core/platform.h"
 #include "game/state.h"
 #include "game/thanoi.h"
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -7,9 +7,9 @@
 
 #include "core/platform.h"
 #include "game/thanoi.h"
-#include "shell/application.h"
-#include "shell/version.h"
-#include "shell/window.h"
+#include "shell/start/application.h"
+#include "shell/start/version.h"
+#include "shell/window/desktop_window.h"
 
 #include <QApplication>
 #include <QFile>

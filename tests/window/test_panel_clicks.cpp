@@ -3,7 +3,7 @@
 // the keyboard focus where it was.
 
 #include "game/state.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 

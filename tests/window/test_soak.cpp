@@ -8,7 +8,7 @@
 #include "checks/moon_trail.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 

@@ -3,8 +3,8 @@
 // one-time set-up on activation, and the keyboard and focus rules.
 
 #include "game/state.h"
-#include "shell/playfield_view.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/playfield_view.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 

@@ -2,7 +2,7 @@
 // not an integer shows the error box and leaves the window as it was.
 
 #include "game/state.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/test_main.h"

@@ -4,9 +4,9 @@
 #include "core/platform.h"
 #include "game/thanoi.h"
 #include "harness/game_start.h"
-#include "shell/panel_frame.h"
-#include "shell/spin_button.h"
-#include "shell/window.h"
+#include "shell/widgets/panel_frame.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/desktop_window.h"
 
 #include <QLatin1String>
 #include <QList>

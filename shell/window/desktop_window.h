@@ -2,11 +2,14 @@
 // The desktop front end's main window: the real window behind the form,
 // with the control panel, the widgets of every control, the wiring of every
 // event to its handler, the conversion error caught on the way, and the
-// showing of the canvas.
+// showing of the canvas. Its methods are in the files of this folder: its
+// making in layout.cpp, its events in events.cpp, its painting in paint.cpp,
+// its names for screen readers in accessibility.cpp and the playing keys in
+// play_keys.cpp.
 
 #include "game/field_press.h"
 #include "game/thanoi.h"
-#include "shell/held_input.h"
+#include "shell/window/held_input.h"
 
 #include <QWidget>
 
@@ -28,13 +31,15 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The desktop's window for a form, as Thanoi's constructor asks for it.
     static std::unique_ptr<FormPeer> Make(Thanoi& hanoi);
 
-    // The form's window operations.
+    // The form's window operations: its place, size and closing, as the
+    // set-up and the commands use them, and its answers to the desktop
+    // during a handler.
     void Created() override;
-    void SetWindowPos(int left, int top) override;
-    void SetClientSize(int width, int height) override;
-    int ClientWidth() const override;
-    int ClientHeight() const override;
-    void Close() override;
+    void SetWindowPos(int left, int top) override { move(left, top); }
+    void SetClientSize(int width, int height) override { resize(width, height); }
+    int ClientWidth() const override { return width(); }
+    int ClientHeight() const override { return height(); }
+    void Close() override { close(); }
     void AnswerDesktop() override;
 
   protected:
@@ -53,7 +58,7 @@ class DesktopWindow : public QWidget, public FormPeer {
     void nameControls();
     void wireEvents();
     // Gives the window and the panel their roles for screen readers; before
-    // anything asks for them (shell/accessibility.cpp).
+    // anything asks for them (shell/window/accessibility.cpp).
     static void installAccessibleRoles();
     void describeControls();
     // Runs a handler through the form's dispatcher: now, or once the handler
@@ -69,9 +74,9 @@ class DesktopWindow : public QWidget, public FormPeer {
     // towers as they stand then (none: the key does nothing).
     void pressField(std::function<std::optional<FieldPress>()> findPress);
     // Gives the playfield a new description, which screen readers are told
-    // of (shell/playfield_view.cpp).
+    // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
-    // The keys that play (shell/play_keys.cpp).
+    // The keys that play (shell/window/play_keys.cpp).
     void bindPlayKeys();
     void showDamage();
     void flushDamage();
@@ -90,4 +95,6 @@ class DesktopWindow : public QWidget, public FormPeer {
 };
 
 // The desktop window of a form made by DesktopWindow::Make.
-DesktopWindow& desktopWindowOf(const Thanoi& hanoi);
+inline DesktopWindow& desktopWindowOf(const Thanoi& hanoi) {
+    return static_cast<DesktopWindow&>(hanoi.Peer());
+}

@@ -1,15 +1,17 @@
 // The main window's event wiring: every control, timer and window event to
 // its handler, the conversion error caught on the way, the playfield told
-// after what changes it, and the keyboard rules of the panel.
+// after what changes it, the desktop answered during a handler, and the
+// keyboard rules of the panel.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include "core/platform.h"
 #include "game/playfield_text.h"
 #include "game/state.h"
-#include "shell/error_box.h"
-#include "shell/qt_controls.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/error_box.h"
+#include "shell/window/playfield_view.h"
+#include "shell/window/qt_controls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -60,6 +62,10 @@ void DesktopWindow::AnswerDesktop() {
 void DesktopWindow::dispatchThenTellPlayfield(std::function<void()> handler) {
     // A solve tells the playfield once, at its end, not at each move.
     dispatch(std::move(handler), [this] { tellPlayfield(PlayfieldText(game)); });
+}
+
+void DesktopWindow::tellPlayfield(const std::string& text) {
+    playfield_->tell(QString::fromStdString(text));
 }
 
 void DesktopWindow::pressField(std::function<std::optional<FieldPress>()> findPress) {

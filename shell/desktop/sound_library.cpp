@@ -1,4 +1,4 @@
-#include "shell/sound_library.h"
+#include "shell/desktop/sound_library.h"
 
 #include "core/form_layout.h"
 

@@ -2,17 +2,17 @@
 // its controls at their designed places, the two timers, and the form's
 // controls bound to them.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include "core/form_layout.h"
-#include "shell/fonts.h"
-#include "shell/frame_cache_style.h"
-#include "shell/panel_frame.h"
-#include "shell/pictures.h"
-#include "shell/playfield_view.h"
-#include "shell/qt_color.h"
-#include "shell/qt_controls.h"
-#include "shell/spin_button.h"
+#include "shell/desktop/fonts.h"
+#include "shell/widgets/frame_cache_style.h"
+#include "shell/widgets/panel_frame.h"
+#include "shell/widgets/pictures.h"
+#include "shell/widgets/qt_color.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/playfield_view.h"
+#include "shell/window/qt_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // Showing the canvas: the window paints the changed part of the picture, at
 // once when a long handler flushes, otherwise when the event loop gets to it.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
-#include "shell/qt_color.h"
+#include "shell/widgets/qt_color.h"
 
 #include <QImage>
 #include <QPaintEvent>

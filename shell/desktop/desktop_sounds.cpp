@@ -3,9 +3,9 @@
 // playing at a time; a beep that is still waiting when the next one comes
 // is replaced by it.
 
-#include "shell/desktop_sounds.h"
+#include "shell/desktop/desktop_sounds.h"
 
-#include "shell/sound_library.h"
+#include "shell/desktop/sound_library.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -6,11 +6,11 @@
 // a tower key or Escape does is the press it stands for (game/key_play.cpp);
 // Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include "game/key_play.h"
 #include "game/state.h"
-#include "shell/qt_controls.h"
+#include "shell/window/qt_controls.h"
 
 #include <QPushButton>
 #include <QShortcut>

@@ -3,10 +3,10 @@
 // with the label the player sees and described with what it does.
 
 #include "core/form_layout.h"
-#include "shell/panel_frame.h"
-#include "shell/qt_controls.h"
-#include "shell/spin_button.h"
-#include "shell/window.h"
+#include "shell/widgets/panel_frame.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/desktop_window.h"
+#include "shell/window/qt_controls.h"
 
 #include <QAccessibleWidget>
 
