@@ -15,9 +15,9 @@
 #include "game/state.h"
 #include "game/thanoi.h"
 #include "harness/game_start.h"
-#include "shell/application.h"
-#include "shell/desktop_sounds.h"
-#include "shell/window.h"
+#include "shell/desktop/desktop_sounds.h"
+#include "shell/start/application.h"
+#include "shell/window/desktop_window.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -69,14 +69,14 @@ double modelSolve13Ms() {
 class ShownWindow {
   public:
     ShownWindow() {
-        Window& window = windowOf(win);
+        DesktopWindow& window = desktopWindowOf(win);
         window.show();
         window.activateWindow();
         while (!window.windowHandle()->isExposed())
             QApplication::processEvents();
         QApplication::processEvents();
     }
-    Thanoi win{Window::Make};
+    Thanoi win{DesktopWindow::Make};
 };
 
 // Shown solves are timed in real time, each one ended by its own last
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpApplication();
     benchmark::Initialize(&argc, argv);
-    auto window = std::make_unique<Thanoi>(Window::Make);
+    auto window = std::make_unique<Thanoi>(DesktopWindow::Make);
     hidden = window.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,7 +6,7 @@
 #include "core/platform.h"
 #include "game/state.h"
 #include "game/thanoi.h"
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Thanoi playfield(Window::Make);
+    Thanoi playfield(DesktopWindow::Make);
     window = &playfield;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

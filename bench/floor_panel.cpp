@@ -1,7 +1,7 @@
 #include "bench/floor_panel.h"
 
-#include "shell/fonts.h"
-#include "shell/qt_color.h"
+#include "shell/desktop/fonts.h"
+#include "shell/widgets/qt_color.h"
 
 #include <QFrame>
 #include <QLabel>

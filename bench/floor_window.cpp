@@ -9,7 +9,7 @@
 // first paint.
 
 #include "bench/floor_panel.h"
-#include "shell/fonts.h"
+#include "shell/desktop/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -37,6 +37,7 @@ class ControlPeer {
 template <class PeerType> class ControlHandle {
   public:
     void Bind(PeerType* peer) { peer_ = peer; }
+    PeerType* Peer() const { return peer_; }
 
   protected:
     PeerType* peer_ = nullptr;

@@ -1,8 +1,12 @@
 #pragma once
-// The main window and its panel as the window's layout stores them, before
-// the set-up gives them their places, and the smallest client area, in which
-// the panel always fits below the playfield. Each front end makes its window
-// from these.
+// The main window's title, and the window and its panel as its layout
+// stores them, before the set-up gives them their places, and the smallest
+// client area, in which the panel always fits below the playfield. Each
+// front end makes its window from these.
+
+// The window's title, its caption, which also names the panel's frame, the program to
+// the sound system and the window to screen readers.
+inline constexpr const char* windowCaption = "ハノイの塔";
 
 // A place and size in pixels.
 struct StoredBox {

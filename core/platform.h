@@ -27,6 +27,10 @@ class BeepSink {
 // Installs a sink (nullptr for none); returns the one before.
 BeepSink* SetBeepSink(BeepSink* sink);
 
+// Milliseconds of the system's monotonic clock, wrapping at 2^32: what
+// GetTickCount reads unless a test replaced its source, and what the sound
+// thread times itself by, whatever a test set.
+std::uint32_t SteadyMilliseconds();
 // Milliseconds of a monotonic clock, wrapping at 2^32.
 std::uint32_t GetTickCount();
 // Replaces the clock (nullptr restores the real one), so that tests can set it.

@@ -4,15 +4,15 @@
 
 #include <chrono>
 
-namespace {
-
-std::uint32_t steadyMilliseconds() {
+std::uint32_t SteadyMilliseconds() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-TickSource source = steadyMilliseconds;
+namespace {
+
+TickSource source = SteadyMilliseconds;
 
 } // namespace
 
@@ -21,5 +21,5 @@ std::uint32_t GetTickCount() {
 }
 
 void SetTickSource(TickSource replacement) {
-    source = replacement ? replacement : steadyMilliseconds;
+    source = replacement ? replacement : SteadyMilliseconds;
 }

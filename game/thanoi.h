@@ -47,6 +47,30 @@ class Thanoi : public Form {
     Timer PTimer;
     Label Label1;
 
+    // Visits each control above with its name, in the same order: the one
+    // list of the controls by name, through which each front end binds them
+    // to its own and the desktop names its widgets.
+    template <class Visit> void EachControl(Visit&& visit) {
+        visit(edtPT, "edtPT");
+        visit(edtNT, "edtNT");
+        visit(lblKeika, "lblKeika");
+        visit(lblGenzai, "lblGenzai");
+        visit(btnAuto, "btnAuto");
+        visit(btnExit, "btnExit");
+        visit(BBReset, "BBReset");
+        visit(pnlMain, "pnlMain");
+        visit(LblSpeed, "LblSpeed");
+        visit(LblReset, "LblReset");
+        visit(edtDelay, "edtDelay");
+        visit(edtTower, "edtTower");
+        visit(lblDan, "lblDan");
+        visit(SpnBtnDan, "SpnBtnDan");
+        visit(SpnBtnDelay, "SpnBtnDelay");
+        visit(MTimer, "MTimer");
+        visit(PTimer, "PTimer");
+        visit(Label1, "Label1");
+    }
+
     // Set-up (game/setup.cpp).
     void FormCreate();
     void init();
@@ -68,7 +92,9 @@ class Thanoi : public Form {
     void delay(int count);
 
     // Scene (scene/scene.cpp, scene/moon.cpp).
-    void gcls();  // clears the screen: the whole client area in the window colour
+    // gcls (graphics cls): clears the screen, the whole client area in the
+    // window colour.
+    void gcls();
     void hosi();  // hosi (星): the stars
     void gamen(); // gamen (画面): the screen, the whole scene drawn anew
     void MTimerTimer();

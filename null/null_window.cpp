@@ -5,24 +5,29 @@
 
 NullWindow::NullWindow(Thanoi& hanoi) : hanoi_(hanoi) {
     hanoi.canvas.Resize(width, height);
-    hanoi.edtPT.Bind(&edtPT);
-    hanoi.edtNT.Bind(&edtNT);
-    hanoi.lblKeika.Bind(&control_);
-    hanoi.lblGenzai.Bind(&control_);
-    hanoi.btnAuto.Bind(&control_);
-    hanoi.btnExit.Bind(&control_);
-    hanoi.BBReset.Bind(&control_);
-    hanoi.pnlMain.Bind(&pnlMain);
-    hanoi.LblSpeed.Bind(&control_);
-    hanoi.LblReset.Bind(&control_);
-    hanoi.edtDelay.Bind(&edtDelay);
-    hanoi.edtTower.Bind(&edtTower);
-    hanoi.lblDan.Bind(&control_);
-    hanoi.SpnBtnDan.Bind(&control_);
-    hanoi.SpnBtnDelay.Bind(&control_);
-    hanoi.MTimer.Bind(&timer_);
-    hanoi.PTimer.Bind(&timer_);
-    hanoi.Label1.Bind(&control_);
+    hanoi.EachControl([this](auto& control, const char* name) { bind(control, name); });
+    editBox("edtDelay").text = "800";
+    editBox("edtTower").text = "7";
+}
+
+void NullWindow::bind(EditBox& box, const char* name) {
+    box.Bind(&editBoxes_[name]);
+}
+
+void NullWindow::bind(Panel& panel, const char*) {
+    panel.Bind(&pnlMain);
+}
+
+void NullWindow::bind(Timer& timer, const char*) {
+    timer.Bind(&timer_);
+}
+
+void NullWindow::bind(ControlHandle<ControlPeer>& control, const char*) {
+    control.Bind(&control_);
+}
+
+NullEditBox& NullWindow::editBox(std::string_view name) {
+    return editBoxes_.find(name)->second;
 }
 
 std::unique_ptr<FormPeer> NullWindow::Make(Thanoi& hanoi) {

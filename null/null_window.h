@@ -7,8 +7,10 @@
 #include "game/thanoi.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NullEditBox : public EditBoxPeer {
@@ -76,12 +78,21 @@ class NullWindow final : public FormPeer {
     // The rejected texts of every error box shown, in order.
     std::vector<std::string> errorBoxes;
 
-    // The elapsed time, the time of day, the delay and the disk count.
-    NullEditBox edtPT, edtNT, edtDelay{"800"}, edtTower{"7"};
+    // An edit box by its control's name: the elapsed time (edtPT), the time
+    // of day (edtNT), the delay (edtDelay) or the disk count (edtTower).
+    NullEditBox& editBox(std::string_view name);
     NullPanel pnlMain;
 
   private:
+    // Each control bound to the null control of its kind; each edit box to
+    // one of its own.
+    void bind(EditBox& box, const char* name);
+    void bind(Panel& panel, const char* name);
+    void bind(Timer& timer, const char* name);
+    void bind(ControlHandle<ControlPeer>& control, const char* name);
+
     Thanoi& hanoi_;
+    std::map<std::string, NullEditBox, std::less<>> editBoxes_;
     NullTimer timer_;
     ControlPeer control_;
 };

@@ -11,6 +11,10 @@ std::vector<Color> pixelsOf(const Canvas& canvas) {
     return pixels;
 }
 
+bool contains(const Box& b, int x, int y) {
+    return x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2;
+}
+
 std::string boxMismatch(const Canvas& canvas, const Box& b, Color inside) {
     for (int y = b.y1; y < b.y2; ++y)
         for (int x = b.x1; x < b.x2; ++x) {

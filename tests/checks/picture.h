@@ -8,10 +8,10 @@
 #include <vector>
 
 // A box with exclusive right and bottom edges, as the canvas takes it.
-struct Box {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
-};
+using Box = Canvas::Box;
+
+// Whether the pixel at x, y lies in the box.
+bool contains(const Box& b, int x, int y);
 
 // Every pixel of the canvas, row by row, to compare a picture before and
 // after.

@@ -2,6 +2,7 @@
 // pixel cover and in which colour, clipping, growing, and what it reports
 // as changed.
 
+#include "checks/picture.h"
 #include "core/canvas.h"
 #include "core/platform.h"
 #include "harness/fake_clock.h"
@@ -34,14 +35,17 @@ Canvas freshCanvas(int width = 40, int height = 30) {
     return c;
 }
 
-// A box as x1, y1, x2, y2, with x2 and y2 exclusive.
-struct Box {
-    int x1, y1, x2, y2;
-    int width() const { return x2 - x1; }
-    int height() const { return y2 - y1; }
-    bool contains(int x, int y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
-    Box moved(int dx, int dy) const { return {x1 + dx, y1 + dy, x2 + dx, y2 + dy}; }
-};
+int width(const Box& b) {
+    return b.x2 - b.x1;
+}
+
+int height(const Box& b) {
+    return b.y2 - b.y1;
+}
+
+Box moved(const Box& b, int dx, int dy) {
+    return {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
+}
 
 struct RectangleCase {
     const char* name;
@@ -92,13 +96,13 @@ TEST(Canvas, EllipseIsInscribedAndOutlined) {
         SCOPED_TRACE(e.name);
         Canvas big = freshCanvas(200, 200);
         const int ox = 50, oy = 50; // draw away from the edges, then compare
-        const Box b = e.box.moved(ox, oy);
+        const Box b = moved(e.box, ox, oy);
         big.Ellipse(b.x1, b.y1, b.x2, b.y2);
         int covered = 0;
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 200; ++x) {
                 const Color p = big.Pixel(x, y);
-                if (!b.contains(x, y)) {
+                if (!contains(b, x, y)) {
                     ASSERT_EQ(p, ground);
                     continue;
                 }
@@ -117,13 +121,13 @@ TEST(Canvas, EllipseIsInscribedAndOutlined) {
                 }
             }
         }
-        const int cx = b.x1 + b.width() / 2, cy = b.y1 + b.height() / 2;
+        const int cx = b.x1 + width(b) / 2, cy = b.y1 + height(b) / 2;
         EXPECT_EQ(big.Pixel(cx, b.y1), pen);
         EXPECT_EQ(big.Pixel(cx, b.y2 - 1), pen);
         EXPECT_EQ(big.Pixel(b.x1, cy), pen);
         EXPECT_EQ(big.Pixel(b.x2 - 1, cy), pen);
         EXPECT_EQ(big.Pixel(cx, cy), brush);
-        const double area = 3.14159265 * b.width() * b.height() / 4;
+        const double area = 3.14159265 * width(b) * height(b) / 4;
         EXPECT_TRUE(covered > area * 0.9 && covered < area * 1.1) << covered;
 
         // Clipping at the picture's edge draws the visible part only.

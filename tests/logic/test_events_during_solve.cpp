@@ -103,7 +103,7 @@ TEST_P(EventsDuringSolve, WaitForTheSolveAndRunInOrder) {
     const DuringSolveCase& c = GetParam();
     NullGame g;
     g.startGame("3", "0");
-    g.window().edtNT.text = "";
+    g.window().editBox("edtNT").text = "";
     Journal journal;
     BeepSink* const previous = SetBeepSink(&journal);
     bool arrived = false;
@@ -122,7 +122,7 @@ TEST_P(EventsDuringSolve, WaitForTheSolveAndRunInOrder) {
         g->btnAutoClick();
         journal.entries.push_back("solve returned");
         moonStepAtEnd = game.moonStep;
-        clockAtEnd = g.window().edtNT.text;
+        clockAtEnd = g.window().editBox("edtNT").text;
     });
 
     SetBeepSink(previous);
@@ -132,7 +132,7 @@ TEST_P(EventsDuringSolve, WaitForTheSolveAndRunInOrder) {
     EXPECT_EQ(moonStepAtEnd, moonStepBefore);
     EXPECT_EQ(clockAtEnd, "");
     EXPECT_EQ(game.moonStep, c.moonStep);
-    EXPECT_EQ(g.window().edtNT.text, c.clock);
+    EXPECT_EQ(g.window().editBox("edtNT").text, c.clock);
     EXPECT_EQ(game.counts[3], c.onTowerThree);
     EXPECT_EQ(game.readyToPick ? 0 : game.srcCol, c.held);
     EXPECT_EQ(g.window().closed, c.closed);

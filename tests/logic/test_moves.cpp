@@ -22,7 +22,7 @@ std::string changedOutside(const Canvas& canvas, const std::vector<Color>& befor
         for (int x = 0; x < canvas.Width(); ++x, ++i) {
             bool inBox = false;
             for (const Box& b : boxes)
-                inBox = inBox || b.contains(x, y);
+                inBox = inBox || contains(b, x, y);
             if (!inBox && canvas.Pixel(x, y) != before[i])
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + ") changed";
         }

@@ -95,17 +95,20 @@ TEST(Setup, RestartsClockAndMoon) {
     EXPECT_TRUE(game.readyToPick);
 }
 
+// The box a bad text is typed into.
+enum class TypedInto { diskCount, delay };
+
 struct BadText {
     const char* name;
-    bool inTowerBox;
+    TypedInto box;
     const char* text;
 };
 
 const BadText badTexts[] = {
-    {"disk count empty", true, ""},
-    {"disk count letter", true, "a"},
-    {"delay letters", false, "fast"},
-    {"delay empty", false, ""},
+    {"disk count empty", TypedInto::diskCount, ""},
+    {"disk count letter", TypedInto::diskCount, "a"},
+    {"delay letters", TypedInto::delay, "fast"},
+    {"delay empty", TypedInto::delay, ""},
 };
 
 // With 13 disks, a disk held and the window moved, a bad text in either box
@@ -125,7 +128,7 @@ TEST(Setup, BadTextChangesNothing) {
         const NullPanel panel = w.pnlMain;
         const std::vector<Color> picture = pixelsOf(g->canvas);
 
-        (c.inTowerBox ? g->edtTower : g->edtDelay).SetText(c.text);
+        (c.box == TypedInto::diskCount ? g->edtTower : g->edtDelay).SetText(c.text);
         w.Dispatch([&] { g->BBResetClick(); });
 
         EXPECT_EQ(w.errorBoxes, std::vector<std::string>{c.text});

@@ -154,9 +154,12 @@ TEST(Solver, EndPicture) {
     }
 }
 
+// How the player starts the solve: the 自動 button or Enter in the delay box.
+enum class SolveStart { button, enter };
+
 struct BadDelay {
     const char* name;
-    bool byEnter;
+    SolveStart start;
     const char* text;
 };
 
@@ -164,12 +167,12 @@ struct BadDelay {
 // held disk, the flags and the picture stay as they were, and no move sounds.
 TEST(Solver, BadDelayTextChangesNothing) {
     const BadDelay cases[] = {
-        {"自動, letters", false, "fast"},
-        {"自動, empty", false, ""},
-        {"自動, a blank after the digits", false, "80 "},
-        {"Enter, letters", true, "fast"},
-        {"Enter, empty", true, ""},
-        {"Enter, a sign alone", true, "-"},
+        {"自動, letters", SolveStart::button, "fast"},
+        {"自動, empty", SolveStart::button, ""},
+        {"自動, a blank after the digits", SolveStart::button, "80 "},
+        {"Enter, letters", SolveStart::enter, "fast"},
+        {"Enter, empty", SolveStart::enter, ""},
+        {"Enter, a sign alone", SolveStart::enter, "-"},
     };
     for (const BadDelay& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +185,7 @@ TEST(Solver, BadDelayTextChangesNothing) {
         g->edtDelay.SetText(c.text);
         g.beeps.kinds.clear();
 
-        if (c.byEnter)
+        if (c.start == SolveStart::enter)
             enterInDelayBox(g);
         else
             solve(g);

@@ -5,8 +5,8 @@
 
 #include "core/one_sound.h"
 #include "core/platform.h"
-#include "shell/desktop_sounds.h"
-#include "shell/sound_library.h"
+#include "shell/desktop/desktop_sounds.h"
+#include "shell/desktop/sound_library.h"
 #include "support/test_main.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 // (The elapsed time's counting is a logic test.)
 
 #include "game/state.h"
-#include "shell/time_of_day.h"
+#include "shell/desktop/time_of_day.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 

@@ -2,8 +2,8 @@
 // and exit status 0, or 1 when the answer cannot be written; every other
 // argument is left to Qt.
 
-#include "shell/command_line.h"
-#include "shell/version.h"
+#include "shell/start/command_line.h"
+#include "shell/start/version.h"
 
 #include <QTest>
 

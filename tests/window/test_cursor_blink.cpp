@@ -2,7 +2,7 @@
 // blinks again at the next key or click, and the desktop's setting is given
 // back when the game ends.
 
-#include "shell/cursor_blink.h"
+#include "shell/widgets/cursor_blink.h"
 #include "support/test_main.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // connected, every held message reaches the handler that was there before,
 // in order and with its category, and later messages go straight to it.
 
-#include "shell/display_guard.h"
+#include "shell/start/display_guard.h"
 #include "support/test_main.h"
 
 #include <QLoggingCategory>

@@ -58,18 +58,17 @@ void ErrorBoxTest::windowOfTheMainWindow() {
     GameFixture f;
     f->edtDelay.SetText("x");
     bool seen = false;
-    const int boxes =
-        withEachBox([&] { QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton); },
-                    [&](QMessageBox* box) {
-                        seen = box->parentWidget() == &f.ui() &&
-                               box->windowHandle()->transientParent() == f.ui().windowHandle() &&
-                               box->windowModality() == Qt::ApplicationModal &&
-                               f.ui().frameGeometry().contains(box->frameGeometry().center()) &&
-                               box->windowTitle() == "tavik" &&
-                               box->icon() == QMessageBox::Critical &&
-                               box->standardButtons() == QMessageBox::Ok;
-                        box->button(QMessageBox::Ok)->click();
-                    });
+    const int boxes = withEachBox(
+        [&] { QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton); },
+        [&](QMessageBox* box) {
+            seen = box->parentWidget() == &f.desktopWindow() &&
+                   box->windowHandle()->transientParent() == f.desktopWindow().windowHandle() &&
+                   box->windowModality() == Qt::ApplicationModal &&
+                   f.desktopWindow().frameGeometry().contains(box->frameGeometry().center()) &&
+                   box->windowTitle() == "tavik" && box->icon() == QMessageBox::Critical &&
+                   box->standardButtons() == QMessageBox::Ok;
+            box->button(QMessageBox::Ok)->click();
+        });
     QCOMPARE(boxes, 1);
     QVERIFY(seen);
 }
@@ -98,7 +97,7 @@ void ErrorBoxTest::keysCloseItFromTheMainWindow() {
     QFETCH(int, modifiers);
     GameFixture f;
     f.startGame("7");
-    QTest::mouseClick(&f.ui(), Qt::LeftButton, {}, QPoint(85, 180));
+    QTest::mouseClick(&f.desktopWindow(), Qt::LeftButton, {}, QPoint(85, 180));
     QVERIFY(!game.readyToPick);
     f.beeps.kinds.clear();
     f->edtDelay.SetText("x");
@@ -111,10 +110,11 @@ void ErrorBoxTest::keysCloseItFromTheMainWindow() {
                 QTest::keyClick(f.control<QLineEdit>("edtDelay"), Qt::Key_Return);
         },
         [&](QMessageBox* box) {
-            f.ui().activateWindow();
-            if (QTest::qWaitFor(
-                    [&] { return QGuiApplication::focusWindow() == f.ui().windowHandle(); })) {
-                QTest::keyClick(f.ui().windowHandle(), Qt::Key(key),
+            f.desktopWindow().activateWindow();
+            if (QTest::qWaitFor([&] {
+                    return QGuiApplication::focusWindow() == f.desktopWindow().windowHandle();
+                })) {
+                QTest::keyClick(f.desktopWindow().windowHandle(), Qt::Key(key),
                                 Qt::KeyboardModifiers(modifiers));
                 closedByKey = !box->isVisible();
             }

@@ -7,9 +7,9 @@
 
 #include "core/platform.h"
 #include "game/thanoi.h"
-#include "shell/application.h"
-#include "shell/version.h"
-#include "shell/window.h"
+#include "shell/start/application.h"
+#include "shell/start/version.h"
+#include "shell/window/desktop_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -33,7 +33,7 @@ const char* const childVariable = "TAVIK_EXIT_TEST_CHILD";
 // the window ended the event loop.
 int runAsProgram(int argc, char** argv, const QByteArray& how) {
     return RunGame(argc, argv, [how](Thanoi& hanoi) {
-        Window& window = windowOf(hanoi);
+        DesktopWindow& window = desktopWindowOf(hanoi);
         if (!QTest::qWaitForWindowActive(&window))
             std::exit(2);
         std::puts("shown");

@@ -19,11 +19,11 @@ class FirstPaintTest : public QObject {
 // draws the scene, which it then shows.
 void FirstPaintTest::shownNavyUntilTheFirstTick() {
     GameFixture f;
-    const QImage before = f.ui().grab().toImage();
+    const QImage before = f.desktopWindow().grab().toImage();
     QCOMPARE(before.pixelColor(250, 300), QColor(0, 0, 128));
     QCOMPARE(before.pixelColor(509, 0), QColor(0, 0, 128));
     f->MTimerTimer();
-    const QImage after = f.ui().grab().toImage();
+    const QImage after = f.desktopWindow().grab().toImage();
     QCOMPARE(after.pixelColor(250, 300), QColor(128, 128, 128));
     QCOMPARE(after.pixelColor(85, 186), QColor(192, 192, 192));
 }

@@ -7,8 +7,8 @@
 #include "checks/beep_names.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
-#include "shell/playfield_view.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/playfield_view.h"
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/test_main.h"
@@ -54,7 +54,7 @@ QString repeated(const QString& word, int n) {
 
 // The playfield as a screen reader finds it: the window's accessible child
 // named 盤面.
-QAccessibleInterface* playfieldOf(Window& w) {
+QAccessibleInterface* playfieldOf(DesktopWindow& w) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* child = window->child(i);
@@ -64,13 +64,13 @@ QAccessibleInterface* playfieldOf(Window& w) {
     return nullptr;
 }
 
-QString playfieldText(Window& w) {
+QString playfieldText(DesktopWindow& w) {
     QAccessibleInterface* field = playfieldOf(w);
     return field ? field->text(QAccessible::Description) : QString("(no playfield)");
 }
 
 // The texts of the four edit boxes, to see that no key typed into them.
-QStringList boxTexts(Window& w) {
+QStringList boxTexts(DesktopWindow& w) {
     return {controlOf<QLineEdit>(w, "edtDelay")->text(),
             controlOf<QLineEdit>(w, "edtTower")->text(), controlOf<QLineEdit>(w, "edtPT")->text(),
             controlOf<QLineEdit>(w, "edtNT")->text()};
@@ -207,11 +207,11 @@ void KeyPlayTest::keys() {
     const QString& text = row.text;
     GameFixture f;
     startGameByReset(f, row.count);
-    QWidget* focused = f.ui().findChild<QWidget*>(row.focus);
+    QWidget* focused = f.desktopWindow().findChild<QWidget*>(row.focus);
     focused->setFocus();
     QCOMPARE(QApplication::focusWidget(), focused);
-    const QStringList boxes = boxTexts(f.ui());
-    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    const QStringList boxes = boxTexts(f.desktopWindow());
+    QSignalSpy tellings(f.desktopWindow().findChild<PlayfieldView*>(), &PlayfieldView::told);
 
     for (const Stroke& s : row.strokes)
         QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
@@ -219,9 +219,9 @@ void KeyPlayTest::keys() {
     const QString fault = f.playFault(row.beeps, row.held, row.counts);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(boxTexts(f.ui()), boxes);
+    QCOMPARE(boxTexts(f.desktopWindow()), boxes);
     QCOMPARE(tellings.count(), row.told);
-    QCOMPARE(playfieldText(f.ui()), text);
+    QCOMPARE(playfieldText(f.desktopWindow()), text);
     if (row.told > 0)
         QCOMPARE(tellings.last().at(0).toString(), text);
 }
@@ -234,7 +234,7 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     startGameByReset(f, "3", "0");
     QWidget* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
-    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    QSignalSpy tellings(f.desktopWindow().findChild<PlayfieldView*>(), &PlayfieldView::told);
     QCoreApplication::postEvent(delay,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::ControlModifier));
     QCoreApplication::postEvent(delay,
@@ -253,7 +253,7 @@ void KeyPlayTest::keyWaitsForTheSolve() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(tellings.count(), 2);
     QCOMPARE(tellings.first().at(0).toString(), solved);
-    QCOMPARE(playfieldText(f.ui()),
+    QCOMPARE(playfieldText(f.desktopWindow()),
              QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: 1（塔3）、円盤の数: 3"));
     QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));
 }
@@ -324,7 +324,7 @@ void KeyPlayTest::playfieldTold() {
     GameFixture f;
     startGameByReset(f, count);
     f->edtDelay.SetText(delay.toStdString());
-    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    QSignalSpy tellings(f.desktopWindow().findChild<PlayfieldView*>(), &PlayfieldView::told);
     const QString last = action.right(1);
     const ErrorBox box = catchErrorBox([&] {
         if (action.startsWith("pick"))
@@ -341,15 +341,15 @@ void KeyPlayTest::playfieldTold() {
         } else if (action == "enter") {
             QTest::keyClick(f.control<QLineEdit>("edtDelay"), Qt::Key_Return);
         } else if (action == "left click") {
-            QTest::mouseClick(&f.ui(), Qt::LeftButton, {}, QPoint(85, 180));
+            QTest::mouseClick(&f.desktopWindow(), Qt::LeftButton, {}, QPoint(85, 180));
         } else if (action == "right click") {
-            QTest::mouseClick(&f.ui(), Qt::RightButton, {}, QPoint(425, 100));
+            QTest::mouseClick(&f.desktopWindow(), Qt::RightButton, {}, QPoint(425, 100));
         } else if (action.startsWith("type")) {
             QTest::keyClicks(f.control<QLineEdit>("edtDelay"), last);
         }
     });
     QCOMPARE(tellings.count(), told);
-    QCOMPARE(playfieldText(f.ui()), text);
+    QCOMPARE(playfieldText(f.desktopWindow()), text);
     // The rows with "x" in the delay box are refused, by the error box; without
     // it they would pass with a handler that did nothing at all.
     QCOMPARE(box.shown, delay == "x");
@@ -361,15 +361,15 @@ void KeyPlayTest::playfieldTold() {
 // description tells the keys.
 void KeyPlayTest::playfieldObject() {
     GameFixture f;
-    QAccessibleInterface* field = playfieldOf(f.ui());
+    QAccessibleInterface* field = playfieldOf(f.desktopWindow());
     QVERIFY(field);
     QCOMPARE(field->role(), QAccessible::Canvas);
-    QCOMPARE(field->parent()->object(), &f.ui());
-    QCOMPARE(field->rect(), QRect(f.ui().mapToGlobal(QPoint(0, 0)), QSize(510, 323)));
+    QCOMPARE(field->parent()->object(), &f.desktopWindow());
+    QCOMPARE(field->rect(), QRect(f.desktopWindow().mapToGlobal(QPoint(0, 0)), QSize(510, 323)));
     QCOMPARE(field->text(QAccessible::Description), start7);
     QVERIFY(!field->state().focusable);
     const QString help =
-        QAccessible::queryAccessibleInterface(&f.ui())->text(QAccessible::Description);
+        QAccessible::queryAccessibleInterface(&f.desktopWindow())->text(QAccessible::Description);
     for (const char* key : {"Ctrl+1: 塔1", "Ctrl+2: 塔2", "Ctrl+3: 塔3", "Esc: "})
         QVERIFY2(help.contains(QString::fromUtf8(key)), key);
 }
@@ -401,33 +401,33 @@ void KeyPlayTest::commandKeys() {
     tower->selectAll();
     QTest::keyClicks(tower, "3");
     QCOMPARE(tower->text(), QString("3"));
-    QWidget* focused = f.ui().findChild<QWidget*>(focus);
+    QWidget* focused = f.desktopWindow().findChild<QWidget*>(focus);
     focused->setFocus();
     QCOMPARE(QApplication::focusWidget(), focused);
-    const QStringList boxes = boxTexts(f.ui());
+    const QStringList boxes = boxTexts(f.desktopWindow());
     f.beeps.kinds.clear();
     QSignalSpy resets(f.control<QPushButton>("BBReset"), &QPushButton::clicked);
     QSignalSpy exits(f.control<QPushButton>("btnExit"), &QPushButton::clicked);
-    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    QSignalSpy tellings(f.desktopWindow().findChild<PlayfieldView*>(), &PlayfieldView::told);
     const QList<int> before{game.counts[1], game.counts[2], game.counts[3]};
 
     QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
 
-    QCOMPARE(boxTexts(f.ui()), boxes);
+    QCOMPARE(boxTexts(f.desktopWindow()), boxes);
     if (key == Qt::Key_N) {
         QCOMPARE(resets.count(), 1);
         QCOMPARE(exits.count(), 0);
-        QVERIFY(f.ui().isVisible());
+        QVERIFY(f.desktopWindow().isVisible());
         QCOMPARE(QApplication::focusWidget(), focused);
         f->MTimerTimer();
         const QString fault = f.playFault("", 0, {3, 0, 0});
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(tellings.count(), 1);
-        QCOMPARE(playfieldText(f.ui()), start3);
+        QCOMPARE(playfieldText(f.desktopWindow()), start3);
     } else {
         QCOMPARE(exits.count(), 1);
         QCOMPARE(resets.count(), 0);
-        QVERIFY(!f.ui().isVisible());
+        QVERIFY(!f.desktopWindow().isVisible());
         QCOMPARE(tellings.count(), 0);
         QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), before);
     }
@@ -450,7 +450,7 @@ void KeyPlayTest::commandKeysWaitForTheSolve() {
     QWidget* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
     const auto ctrl = Qt::ControlModifier;
-    QSignalSpy tellings(f.ui().findChild<PlayfieldView*>(), &PlayfieldView::told);
+    QSignalSpy tellings(f.desktopWindow().findChild<PlayfieldView*>(), &PlayfieldView::told);
     QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyPress, key, ctrl));
     QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyRelease, key, ctrl));
 
@@ -464,12 +464,12 @@ void KeyPlayTest::commandKeysWaitForTheSolve() {
     const QList<int> towers{game.counts[1], game.counts[2], game.counts[3]};
     if (key == Qt::Key_N) {
         QCOMPARE(towers, (QList<int>{3, 0, 0}));
-        QVERIFY(f.ui().isVisible());
+        QVERIFY(f.desktopWindow().isVisible());
         QCOMPARE(tellings.count(), 2);
-        QCOMPARE(playfieldText(f.ui()), start3);
+        QCOMPARE(playfieldText(f.desktopWindow()), start3);
     } else {
         QCOMPARE(towers, (QList<int>{0, 0, 3}));
-        QVERIFY(!f.ui().isVisible());
+        QVERIFY(!f.desktopWindow().isVisible());
         QCOMPARE(tellings.count(), 1);
     }
     QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));

@@ -49,7 +49,7 @@ constexpr Qt::MouseButton L = Qt::LeftButton;
 constexpr Qt::MouseButton R = Qt::RightButton;
 constexpr Qt::MouseButton M = Qt::MiddleButton;
 
-void perform(Window& win, const Press& p) {
+void perform(DesktopWindow& win, const Press& p) {
     // The test library warns about a press beyond the window's size; those
     // presses are meant.
     if (p.at.x() >= win.width() || p.at.y() >= win.height())
@@ -190,13 +190,13 @@ void MousePlayTest::stateTable() {
     QFETCH(PressCase, row);
     GameFixture f;
     f.startGame(row.count);
-    if (row.windowSize != f.ui().size()) {
-        f.ui().resize(row.windowSize);
-        QCOMPARE(f.ui().size(), row.windowSize);
+    if (row.windowSize != f.desktopWindow().size()) {
+        f.desktopWindow().resize(row.windowSize);
+        QCOMPARE(f.desktopWindow().size(), row.windowSize);
     }
 
     for (const Press& p : row.presses)
-        perform(f.ui(), p);
+        perform(f.desktopWindow(), p);
 
     const QString fault = f.playFault(row.beeps, row.held, row.counts);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -225,8 +225,9 @@ void MousePlayTest::wholeGame() {
     for (int i = 0; i < 7; ++i) {
         const auto& [from, to, counts] = moves[i];
         const int centre = game.colWidth / 2 + (from - 1) * game.colWidth;
-        perform(f.ui(), click(L, centre, game.tops[from].y).front());
-        perform(f.ui(), click(R, game.colWidth / 2 + (to - 1) * game.colWidth, 100).front());
+        perform(f.desktopWindow(), click(L, centre, game.tops[from].y).front());
+        perform(f.desktopWindow(),
+                click(R, game.colWidth / 2 + (to - 1) * game.colWidth, 100).front());
         sounds << "asterisk asterisk exclamation";
         const QString fault = f.playFault(sounds.join(' '), 0, counts);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("move %1: %2").arg(i + 1).arg(fault)));

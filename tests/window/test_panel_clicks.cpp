@@ -3,7 +3,7 @@
 // the keyboard focus where it was.
 
 #include "game/state.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-SpinHalf* half(Window& w, const QString& spinner, bool up) {
+SpinHalf* half(DesktopWindow& w, const QString& spinner, bool up) {
     SpinButtonWidget* button = spinner == "count" ? controlOf<SpinButtonWidget>(w, "SpnBtnDan")
                                                   : controlOf<SpinButtonWidget>(w, "SpnBtnDelay");
     return up ? button->upHalf() : button->downHalf();
@@ -52,7 +52,7 @@ void PanelClicksTest::halvesRunTheirHandlers() {
     QFETCH(int, dan);
     QFETCH(int, delayCount);
     GameFixture f;
-    QTest::mouseClick(half(f.ui(), spinner, up), Qt::LeftButton);
+    QTest::mouseClick(half(f.desktopWindow(), spinner, up), Qt::LeftButton);
     QCOMPARE(game.dan, dan);
     QCOMPARE(game.delayCount, delayCount);
 }
@@ -100,7 +100,7 @@ void PanelClicksTest::clickLeavesFocus() {
     QCOMPARE(QApplication::focusWidget(), target);
     for (const QString& spinner : {QString("count"), QString("delay")}) {
         for (bool up : {true, false}) {
-            QTest::mouseClick(half(f.ui(), spinner, up), Qt::LeftButton);
+            QTest::mouseClick(half(f.desktopWindow(), spinner, up), Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), target);
         }
     }

@@ -3,8 +3,8 @@
 // was in when the cache was filled, and the panel painted in part looks as
 // the same part of the panel painted whole.
 
-#include "shell/frame_cache_style.h"
-#include "shell/panel_frame.h"
+#include "shell/widgets/frame_cache_style.h"
+#include "shell/widgets/panel_frame.h"
 #include "support/test_main.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "checks/moon_trail.h"
 #include "checks/tower_check.h"
 #include "game/state.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
@@ -104,7 +104,7 @@ class Soak {
         static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
                                                   Qt::MiddleButton};
         const QPoint at(below(900) - 200, below(700) - 150);
-        QWidget* under = f_.ui().childAt(at);
+        QWidget* under = f_.desktopWindow().childAt(at);
         // The solver and quitting have events of their own.
         if (under == f_.control<QPushButton>("btnAuto") ||
             under == f_.control<QPushButton>("btnExit") ||
@@ -112,7 +112,7 @@ class Soak {
              (under->parentWidget() == f_.control<QPushButton>("btnAuto") ||
               under->parentWidget() == f_.control<QPushButton>("btnExit"))))
             return "no press";
-        QWindow* window = f_.ui().windowHandle();
+        QWindow* window = f_.desktopWindow().windowHandle();
         const Qt::MouseButton button = buttons[below(3)];
         if (below(4) == 0) {
             const QPoint first(below(510), below(323));
@@ -259,7 +259,7 @@ void SoakTest::randomPlay() {
             const QString wrongBox = boxFault(box, f);
             QVERIFY2(wrongBox.isEmpty(), qPrintable(where + ": " + wrongBox));
         }
-        QVERIFY2(f.ui().isVisible(), qPrintable(where + ": the window closed"));
+        QVERIFY2(f.desktopWindow().isVisible(), qPrintable(where + ": the window closed"));
         const QString fault = QString::fromStdString(towerFault());
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
         if (soak.pictureKnown()) {

@@ -99,7 +99,7 @@ void SolveOnScreenTest::keysInTheDelayBox() {
     QSignalSpy boxSawEnter(f.control<QLineEdit>("edtDelay"), &QLineEdit::returnPressed);
     Recording recording;
 
-    QTest::keyClick(f.ui().windowHandle(), Qt::Key(key));
+    QTest::keyClick(f.desktopWindow().windowHandle(), Qt::Key(key));
 
     QCOMPARE(int(recording.recorder.positions.size()), moves);
     QVERIFY2(recording.recorder.fault.empty(), recording.recorder.fault.c_str());
@@ -163,7 +163,7 @@ void SolveOnScreenTest::showsAtTheDisplaysPace() {
     f->canvas.SetFrameInterval(17);
     MoveClock clock(msPerMove);
     BeepSink* previous = SetBeepSink(&clock);
-    PaintCounter paints(f.ui());
+    PaintCounter paints(f.desktopWindow());
 
     f->btnAutoClick();
 
@@ -211,9 +211,10 @@ void SolveOnScreenTest::pressWaitsForTheSolve() {
     QApplication::processEvents();
     const QPointF topOfTowerThree(425, 290 - 3 * 16);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(&f.ui(), new QMouseEvent(type, topOfTowerThree,
-                                                             f.ui().mapToGlobal(topOfTowerThree),
-                                                             Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(&f.desktopWindow(),
+                                    new QMouseEvent(type, topOfTowerThree,
+                                                    f.desktopWindow().mapToGlobal(topOfTowerThree),
+                                                    Qt::LeftButton, Qt::LeftButton, {}));
 
     QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents();

@@ -3,8 +3,8 @@
 // one-time set-up on activation, and the keyboard and focus rules.
 
 #include "game/state.h"
-#include "shell/playfield_view.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/playfield_view.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
@@ -85,7 +85,7 @@ class WindowTest : public QObject {
 
 void WindowTest::placeAndSize() {
     GameFixture f;
-    Window& w = f.ui();
+    DesktopWindow& w = f.desktopWindow();
     QCOMPARE(w.pos(), QPoint(80, 36));
     QCOMPARE(w.size(), QSize(510, 410));
     QCOMPARE(w.minimumSize(), QSize(510, 410));
@@ -184,7 +184,7 @@ QImage pictureIn(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 void WindowTest::controls() {
     QFETCH(ControlCase, control);
     GameFixture f;
-    QWidget* w = f.ui().findChild<QWidget*>(control.name);
+    QWidget* w = f.desktopWindow().findChild<QWidget*>(control.name);
     QVERIFY(w);
     auto* label = qobject_cast<QLabel*>(w);
     if (control.place.isEmpty()) {
@@ -195,8 +195,8 @@ void WindowTest::controls() {
     }
     const QSize size = control.place.isEmpty() ? w->size() : control.place.size();
     const QPoint onPanel = control.place.topLeft();
-    const QRect place(f.control<PanelFrame>("pnlMain")->mapTo(&f.ui(), onPanel), size);
-    QVERIFY(showsAt(f.ui().grab().toImage().copy(place), w->grab().toImage()));
+    const QRect place(f.control<PanelFrame>("pnlMain")->mapTo(&f.desktopWindow(), onPanel), size);
+    QVERIFY(showsAt(f.desktopWindow().grab().toImage().copy(place), w->grab().toImage()));
     if (!*control.family)
         return;
     QCOMPARE(readAloud(w), QString(control.text));
@@ -318,7 +318,7 @@ void WindowTest::pictures() {
 
 void WindowTest::windowIcon() {
     GameFixture f;
-    const QImage icon = f.ui().windowIcon().pixmap(32, 32).toImage();
+    const QImage icon = f.desktopWindow().windowIcon().pixmap(32, 32).toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     std::set<QRgb> colours;
     int grey = 0, opaque = 0;
@@ -349,9 +349,9 @@ void WindowTest::setUpOnFirstActivationOnly() {
     game.moonX = 99;
     game.readyToPick = false;
     QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&f.ui(), &deactivate);
+    QApplication::sendEvent(&f.desktopWindow(), &deactivate);
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&f.ui(), &activate);
+    QApplication::sendEvent(&f.desktopWindow(), &activate);
     QCOMPARE(game.moonX, 99);
     QVERIFY(!game.readyToPick);
 }
@@ -392,15 +392,15 @@ void WindowTest::buttonsTakeFocusAndAnswerKeys() {
     GameFixture f;
     f->edtDelay.SetText("0");
     f->edtTower.SetText("1");
-    auto* button = qobject_cast<QPushButton*>(f.ui().findChild<QWidget*>(name));
+    auto* button = qobject_cast<QPushButton*>(f.desktopWindow().findChild<QWidget*>(name));
     QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
     QSignalSpy clicks(button, &QPushButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     if (name == "btnExit") {
         // The click closed the window; bring it back to try the key.
-        f.ui().show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.ui()));
+        f.desktopWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.desktopWindow()));
         button->setFocus();
     }
     QCOMPARE(QApplication::focusWidget(), button);
@@ -447,7 +447,7 @@ void WindowTest::clicksLeaveFocus() {
     QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDelay")->downHalf(), Qt::LeftButton);
     QTest::mouseClick(f.control<QLabel>("lblDan"), Qt::LeftButton);
     QTest::mouseClick(f.control<PanelFrame>("pnlMain"), Qt::LeftButton, {}, QPoint(300, 80));
-    QTest::mouseClick(&f.ui(), Qt::LeftButton, {}, QPoint(250, 100));
+    QTest::mouseClick(&f.desktopWindow(), Qt::LeftButton, {}, QPoint(250, 100));
     QCOMPARE(QApplication::focusWidget(), delay);
     QTest::mouseClick(f.control<QLineEdit>("edtNT"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtNT"));
@@ -500,8 +500,8 @@ void WindowTest::errorBoxBlocksTheWindow() {
     QObject::connect(&press, &QTimer::timeout, [&] {
         QVERIFY(QApplication::activeModalWidget());
         // Through the window system, as a real press would come.
-        QTest::mousePress(f.ui().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
-        QTest::mouseRelease(f.ui().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
+        QTest::mousePress(f.desktopWindow().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
+        QTest::mouseRelease(f.desktopWindow().windowHandle(), Qt::LeftButton, {}, QPoint(85, 180));
         pressedDuringBox = true;
         const int step = game.moonStep;
         QTest::qWait(20);
@@ -566,7 +566,7 @@ void WindowTest::screenReaderNames() {
     const QString shown = textOf(f.control(want.shownBy));
     QVERIFY(!shown.isEmpty());
     QAccessibleInterface* read =
-        reachedInTree(QAccessible::queryAccessibleInterface(&f.ui()), widget);
+        reachedInTree(QAccessible::queryAccessibleInterface(&f.desktopWindow()), widget);
     QVERIFY(read);
     const QString name = read->text(QAccessible::Name);
     const QString description = read->text(QAccessible::Description);
@@ -604,7 +604,7 @@ const char* const panelControls[] = {
 
 // What an accessible object is in the window: "window", "盤面" for the
 // playfield, or a field name.
-QString partName(Window& w, QObject* object) {
+QString partName(DesktopWindow& w, QObject* object) {
     if (object == &w)
         return "window";
     if (object == w.findChild<PlayfieldView*>())
@@ -644,7 +644,7 @@ void WindowTest::windowAndPanelRoles() {
     QFETCH(QString, parent);
     QFETCH(QStringList, children);
     GameFixture f;
-    Window& w = f.ui();
+    DesktopWindow& w = f.desktopWindow();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
         part == "window" ? static_cast<QWidget*>(&w) : controlOf<PanelFrame>(w, "pnlMain"));
     QVERIFY(iface);

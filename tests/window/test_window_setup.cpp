@@ -2,7 +2,7 @@
 // not an integer shows the error box and leaves the window as it was.
 
 #include "game/state.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
 #include "support/fixture.h"
 #include "support/picture.h"
 #include "support/test_main.h"
@@ -62,12 +62,12 @@ void WindowSetupTest::badTextChangesNothing() {
     f->MTimerTimer();
     f->FormMouseDown(mbLeft, 85, game.stackTop);
     QVERIFY(!game.readyToPick);
-    f.ui().move(200, 150);
-    f.ui().resize(600, 450);
+    f.desktopWindow().move(200, 150);
+    f.desktopWindow().resize(600, 450);
     QTest::qWait(20);
     const GameState before = game;
-    const QPoint place = f.ui().pos();
-    const QSize size = f.ui().size();
+    const QPoint place = f.desktopWindow().pos();
+    const QSize size = f.desktopWindow().size();
     const QRect panel = f.control<PanelFrame>("pnlMain")->geometry();
     const std::vector<Color> picture = pixelsOf(f->canvas);
 
@@ -81,8 +81,8 @@ void WindowSetupTest::badTextChangesNothing() {
     QCOMPARE(box.text, QString("'%1' は整数ではありません.").arg(text));
 
     QVERIFY(game == before);
-    QCOMPARE(f.ui().pos(), place);
-    QCOMPARE(f.ui().size(), size);
+    QCOMPARE(f.desktopWindow().pos(), place);
+    QCOMPARE(f.desktopWindow().size(), size);
     QCOMPARE(f.control<PanelFrame>("pnlMain")->geometry(), panel);
     QVERIFY(pixelsOf(f->canvas) == picture);
 }

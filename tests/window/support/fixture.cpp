@@ -17,11 +17,11 @@
 #include <utility>
 
 GameFixture::GameFixture(Start start, std::uint32_t startTicks)
-    : GameStart(Window::Make, startTicks) {
+    : GameStart(DesktopWindow::Make, startTicks) {
     if (start == Start::activated) {
-        ui().show();
-        ui().activateWindow();
-        if (!QTest::qWaitForWindowActive(&ui()))
+        desktopWindow().show();
+        desktopWindow().activateWindow();
+        if (!QTest::qWaitForWindowActive(&desktopWindow()))
             qFatal("the window was not activated");
     }
 }
@@ -60,7 +60,7 @@ void GameFixture::savePicture(const QString& name) {
         return;
     QDir().mkpath(folder);
     const QString file = QDir(folder).filePath(name + ".png");
-    if (!ui().grab().toImage().save(file))
+    if (!desktopWindow().grab().toImage().save(file))
         qFatal("the picture %s could not be written", qPrintable(file));
 }
 

@@ -4,9 +4,9 @@
 #include "core/platform.h"
 #include "game/thanoi.h"
 #include "harness/game_start.h"
-#include "shell/panel_frame.h"
-#include "shell/spin_button.h"
-#include "shell/window.h"
+#include "shell/widgets/panel_frame.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/desktop_window.h"
 
 #include <QLatin1String>
 #include <QList>
@@ -19,7 +19,7 @@
 // The widget of a control by the control's field name, which the window
 // gives it; the test stops when the window has no widget of that name and
 // kind.
-template <class Widget = QWidget> Widget* controlOf(Window& window, const char* name) {
+template <class Widget = QWidget> Widget* controlOf(DesktopWindow& window, const char* name) {
     auto* widget = window.findChild<Widget*>(QLatin1String(name));
     if (!widget)
         qFatal("the window has no control %s of that kind", name);
@@ -34,9 +34,9 @@ class GameFixture : public GameStart {
 
     // The desktop window, and the widget of one of its controls by the
     // control's field name (controlOf).
-    Window& ui() { return windowOf(win()); }
+    DesktopWindow& desktopWindow() { return desktopWindowOf(win()); }
     template <class Widget = QWidget> Widget* control(const char* name) {
-        return controlOf<Widget>(ui(), name);
+        return controlOf<Widget>(desktopWindow(), name);
     }
     // GameStart's start of a game with the timers stopped first, so that
     // only the test changes the picture.

@@ -2,7 +2,7 @@
 // The main function of a window test executable: the application object set
 // up as the program sets it up, then the test class.
 
-#include "shell/application.h"
+#include "shell/start/application.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // --help and --version: a short usage, and the name and version.
 
-#include "shell/command_line.h"
+#include "shell/start/command_line.h"
 
-#include "shell/version.h"
+#include "shell/start/version.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "shell/cursor_blink.h"
+#include "shell/widgets/cursor_blink.h"
 
 #include <QApplication>
 #include <QEvent>

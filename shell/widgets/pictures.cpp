@@ -1,7 +1,7 @@
 // The small pictures of the window: the Reset button's two states, the spin
 // buttons' arrows and the window icon, as XPM rows ("None" is transparent).
 
-#include "shell/pictures.h"
+#include "shell/widgets/pictures.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "shell/display_guard.h"
+#include "shell/start/display_guard.h"
 
 #include <QString>
 #include <QtGlobal>

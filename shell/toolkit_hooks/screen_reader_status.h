@@ -2,7 +2,10 @@
 // A screen reader turned on or off while the game runs.
 //
 // Checked on Qt 6.4.2 (Debian 12), which needs it, and on Qt 6.8.2 (Debian
-// 13) and 6.11 (Debian testing), which do not.
+// 13) and 6.11 (Debian testing), which do not. The accessibility check
+// (atspi_check.sh), which turns a screen reader on while the game runs and
+// wants the game on the accessibility bus within seconds, fails where it
+// stops holding.
 //
 // The desktop tells whether a screen reader is on by the properties
 // IsEnabled and ScreenReaderEnabled of org.a11y.Status, on the session bus.

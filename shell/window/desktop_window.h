@@ -2,11 +2,14 @@
 // The desktop front end's main window: the real window behind the form,
 // with the control panel, the widgets of every control, the wiring of every
 // event to its handler, the conversion error caught on the way, and the
-// showing of the canvas.
+// showing of the canvas. Its methods are in the files of this folder: its
+// making in layout.cpp, its events in events.cpp, its painting in paint.cpp,
+// its names for screen readers in accessibility.cpp and the playing keys in
+// play_keys.cpp.
 
 #include "game/field_press.h"
 #include "game/thanoi.h"
-#include "shell/held_input.h"
+#include "shell/window/held_input.h"
 
 #include <QWidget>
 
@@ -17,30 +20,26 @@
 #include <string>
 
 class PlayfieldView;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-class PanelFrame;
-class SpinButtonWidget;
 
-class Window : public QWidget, public FormPeer {
+class DesktopWindow : public QWidget, public FormPeer {
     Q_OBJECT
 
   public:
-    explicit Window(Thanoi& hanoi);
-    ~Window() override;
+    explicit DesktopWindow(Thanoi& hanoi);
+    ~DesktopWindow() override;
 
     // The desktop's window for a form, as Thanoi's constructor asks for it.
     static std::unique_ptr<FormPeer> Make(Thanoi& hanoi);
 
-    // The form's window operations.
+    // The form's window operations: its place, size and closing, as the
+    // set-up and the commands use them, and its answers to the desktop
+    // during a handler.
     void Created() override;
-    void SetWindowPos(int left, int top) override;
-    void SetClientSize(int width, int height) override;
-    int ClientWidth() const override;
-    int ClientHeight() const override;
-    void Close() override;
+    void SetWindowPos(int left, int top) override { move(left, top); }
+    void SetClientSize(int width, int height) override { resize(width, height); }
+    int ClientWidth() const override { return width(); }
+    int ClientHeight() const override { return height(); }
+    void Close() override { close(); }
     void AnswerDesktop() override;
 
   protected:
@@ -52,32 +51,14 @@ class Window : public QWidget, public FormPeer {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
-    // The widgets of the form's controls, each named (objectName) as its
-    // control is.
-    QLineEdit* edtPT = nullptr;  // the time elapsed since the last reset
-    QLineEdit* edtNT = nullptr;  // the time of day
-    QLabel* lblKeika = nullptr;  // Keika (経過): elapsed
-    QLabel* lblGenzai = nullptr; // Genzai (現在): current
-    QPushButton* btnAuto = nullptr;
-    QPushButton* btnExit = nullptr;
-    QPushButton* BBReset = nullptr;
-    PanelFrame* pnlMain = nullptr;
-    QLabel* LblSpeed = nullptr;
-    QLabel* LblReset = nullptr;
-    QLineEdit* edtDelay = nullptr;
-    QLineEdit* edtTower = nullptr;
-    QLabel* lblDan = nullptr;              // Dan (段): tiers, the disk count
-    SpinButtonWidget* SpnBtnDan = nullptr; // the disk count's spinner
-    SpinButtonWidget* SpnBtnDelay = nullptr;
-    QTimer* MTimer = nullptr;
-    QTimer* PTimer = nullptr;
-    QLabel* Label1 = nullptr;
-
+    // Makes the panel's widgets, each bound to its control's handle, through
+    // which the window reaches it (widgetOf).
     void buildPanel();
-    void bindControls();
+    // Names each widget (objectName) as its control is.
+    void nameControls();
     void wireEvents();
     // Gives the window and the panel their roles for screen readers; before
-    // anything asks for them (shell/accessibility.cpp).
+    // anything asks for them (shell/window/accessibility.cpp).
     static void installAccessibleRoles();
     void describeControls();
     // Runs a handler through the form's dispatcher: now, or once the handler
@@ -87,15 +68,15 @@ class Window : public QWidget, public FormPeer {
     void dispatch(std::function<void()> handler, std::function<void()> after = {});
     // Runs the set-up or the solver, which lay the towers out anew; the
     // playfield is told again when it ran to its end.
-    void dispatchLayOut(std::function<void()> handler);
+    void dispatchThenTellPlayfield(std::function<void()> handler);
     // A press on the playfield, from the mouse or a key, and what it did
     // told to screen readers. The press is found when it runs, from the
     // towers as they stand then (none: the key does nothing).
     void pressField(std::function<std::optional<FieldPress>()> findPress);
     // Gives the playfield a new description, which screen readers are told
-    // of (shell/playfield_view.cpp).
+    // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
-    // The keys that play (shell/play_keys.cpp).
+    // The keys that play (shell/window/play_keys.cpp).
     void bindPlayKeys();
     void showDamage();
     void flushDamage();
@@ -113,5 +94,7 @@ class Window : public QWidget, public FormPeer {
     HeldInput heldInput_{hanoi_.dispatcher};
 };
 
-// The desktop window of a form made by Window::Make.
-Window& windowOf(const Thanoi& hanoi);
+// The desktop window of a form made by DesktopWindow::Make.
+inline DesktopWindow& desktopWindowOf(const Thanoi& hanoi) {
+    return static_cast<DesktopWindow&>(hanoi.Peer());
+}

@@ -1,14 +1,17 @@
 // The main window's event wiring: every control, timer and window event to
 // its handler, the conversion error caught on the way, the playfield told
-// after what changes it, and the keyboard rules of the panel.
+// after what changes it, the desktop answered during a handler, and the
+// keyboard rules of the panel.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include "core/platform.h"
 #include "game/playfield_text.h"
 #include "game/state.h"
-#include "shell/error_box.h"
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/error_box.h"
+#include "shell/window/playfield_view.h"
+#include "shell/window/qt_controls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,10 +22,11 @@
 #include <QTimer>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
-void Window::dispatch(std::function<void()> handler, std::function<void()> after) {
+void DesktopWindow::dispatch(std::function<void()> handler, std::function<void()> after) {
     hanoi_.dispatcher.Deliver(std::move(handler), [this, after = std::move(after)](
                                                       const std::optional<std::string>& rejected) {
         if (rejected)
@@ -32,7 +36,7 @@ void Window::dispatch(std::function<void()> handler, std::function<void()> after
     });
 }
 
-void Window::closeEvent(QCloseEvent* e) {
+void DesktopWindow::closeEvent(QCloseEvent* e) {
     // A solve answers the desktop between its moves, so a close can come in
     // the middle of a handler; taking the window down then would pull it
     // from under the handler. The handler is told instead, stops before its
@@ -45,7 +49,7 @@ void Window::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void Window::AnswerDesktop() {
+void DesktopWindow::AnswerDesktop() {
     // Everything the desktop has sent is handled, the window manager's close
     // among it (which the toolkit counts as input on X11). The player's input
     // is held meanwhile (heldInput_), and whatever would run a handler (a
@@ -55,12 +59,16 @@ void Window::AnswerDesktop() {
     QCoreApplication::instance()->removeEventFilter(&heldInput_);
 }
 
-void Window::dispatchLayOut(std::function<void()> handler) {
+void DesktopWindow::dispatchThenTellPlayfield(std::function<void()> handler) {
     // A solve tells the playfield once, at its end, not at each move.
     dispatch(std::move(handler), [this] { tellPlayfield(PlayfieldText(game)); });
 }
 
-void Window::pressField(std::function<std::optional<FieldPress>()> findPress) {
+void DesktopWindow::tellPlayfield(const std::string& text) {
+    playfield_->tell(QString::fromStdString(text));
+}
+
+void DesktopWindow::pressField(std::function<std::optional<FieldPress>()> findPress) {
     struct Pressed {
         GameState before;
         std::optional<FieldPress> press;
@@ -83,51 +91,57 @@ void Window::pressField(std::function<std::optional<FieldPress>()> findPress) {
         });
 }
 
-void Window::wireEvents() {
+void DesktopWindow::wireEvents() {
     // Every handler runs through dispatch, which shows a conversion error.
     Thanoi* const form = &hanoi_;
     auto route = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
         connect(sender, signal, this,
                 [this, form, handler] { dispatch([form, handler] { (form->*handler)(); }); });
     };
-    auto routeLayOut = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
-        connect(sender, signal, this,
-                [this, form, handler] { dispatchLayOut([form, handler] { (form->*handler)(); }); });
+    auto routeThenTellPlayfield = [this, form](auto* sender, auto signal,
+                                               void (Thanoi::*handler)()) {
+        connect(sender, signal, this, [this, form, handler] {
+            dispatchThenTellPlayfield([form, handler] { (form->*handler)(); });
+        });
     };
-    routeLayOut(btnAuto, &QPushButton::clicked, &Thanoi::btnAutoClick);
-    route(btnExit, &QPushButton::clicked, &Thanoi::btnExitClick);
-    routeLayOut(BBReset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    routeLayOut(SpnBtnDan, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
-    routeLayOut(SpnBtnDan, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
-    route(SpnBtnDelay, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
-    route(SpnBtnDelay, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
+    auto* solve = widgetOf<QPushButton>(hanoi_.btnAuto);
+    auto* quit = widgetOf<QPushButton>(hanoi_.btnExit);
+    auto* reset = widgetOf<QPushButton>(hanoi_.BBReset);
+    auto* countSpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan);
+    auto* delaySpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay);
+    routeThenTellPlayfield(solve, &QPushButton::clicked, &Thanoi::btnAutoClick);
+    route(quit, &QPushButton::clicked, &Thanoi::btnExitClick);
+    routeThenTellPlayfield(reset, &QPushButton::clicked, &Thanoi::BBResetClick);
+    routeThenTellPlayfield(countSpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
+    routeThenTellPlayfield(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
+    route(delaySpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
+    route(delaySpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
     // A timer that comes due more than once while a handler runs ticks once
     // after it.
-    for (auto [timer, handler] :
-         {std::pair{MTimer, &Thanoi::MTimerTimer}, std::pair{PTimer, &Thanoi::PTimerTimer}})
-        connect(timer, &QTimer::timeout, this, [form, timer = timer, handler = handler] {
-            form->dispatcher.DeliverTick(timer, [form, handler] { (form->*handler)(); });
-        });
-    edtDelay->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(btnAuto), static_cast<QWidget*>(btnExit),
-                       static_cast<QWidget*>(BBReset), static_cast<QWidget*>(SpnBtnDan),
-                       static_cast<QWidget*>(SpnBtnDelay)})
+    for (auto [timer, handler] : {std::pair{&hanoi_.MTimer, &Thanoi::MTimerTimer},
+                                  std::pair{&hanoi_.PTimer, &Thanoi::PTimerTimer}})
+        connect(widgetOf<QTimer>(*timer), &QTimer::timeout, this,
+                [form, timer = widgetOf<QTimer>(*timer), handler = handler] {
+                    form->dispatcher.DeliverTick(timer, [form, handler] { (form->*handler)(); });
+                });
+    widgetOf<QLineEdit>(hanoi_.edtDelay)->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{solve, quit, reset, countSpin, delaySpin})
         w->installEventFilter(this);
 }
 
-bool Window::event(QEvent* e) {
+bool DesktopWindow::event(QEvent* e) {
     if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
         followScreen();
     // The set-up runs again when the window is first activated, and only then.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        dispatchLayOut([this] { hanoi_.FormCreate(); });
-        edtDelay->setFocus(Qt::ActiveWindowFocusReason);
+        dispatchThenTellPlayfield([this] { hanoi_.FormCreate(); });
+        widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);
 }
 
-void Window::mousePressEvent(QMouseEvent* e) {
+void DesktopWindow::mousePressEvent(QMouseEvent* e) {
     TMouseButton button;
     switch (e->button()) {
     case Qt::LeftButton:
@@ -147,11 +161,11 @@ void Window::mousePressEvent(QMouseEvent* e) {
     pressField([press = FieldPress{button, x, y}] { return std::optional(press); });
 }
 
-bool Window::eventFilter(QObject* watched, QEvent* e) {
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
-    if (watched == edtDelay) {
+    if (watched == widgetOf(hanoi_.edtDelay)) {
         const QString text = key->text();
         if (text.size() != 1)
             return false;
@@ -167,7 +181,8 @@ bool Window::eventFilter(QObject* watched, QEvent* e) {
         return *typed == 0;
     }
     auto* widget = static_cast<QWidget*>(watched);
-    const bool spin = widget == SpnBtnDan || widget == SpnBtnDelay;
+    const bool spin =
+        watched == widgetOf(hanoi_.SpnBtnDan) || watched == widgetOf(hanoi_.SpnBtnDelay);
     switch (key->key()) {
     case Qt::Key_Left:
         return moveFocusAlongPanel(widget, -1);
@@ -182,7 +197,7 @@ bool Window::eventFilter(QObject* watched, QEvent* e) {
     }
 }
 
-bool Window::moveFocusAlongPanel(QWidget* from, int step) {
+bool DesktopWindow::moveFocusAlongPanel(QWidget* from, int step) {
     const int n = static_cast<int>(panelOrder_.size());
     for (int i = 0; i < n; ++i) {
         if (panelOrder_[i] == from) {

@@ -1,4 +1,4 @@
-#include "shell/held_input.h"
+#include "shell/window/held_input.h"
 
 #include "core/dispatcher.h"
 

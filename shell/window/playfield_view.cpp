@@ -1,9 +1,7 @@
 // The playfield's accessible object: a canvas whose description is the
 // view's own, so that each change sends exactly one event.
 
-#include "shell/playfield_view.h"
-
-#include "shell/window.h"
+#include "shell/window/playfield_view.h"
 
 #include <QAccessibleWidget>
 
@@ -38,11 +36,7 @@ PlayfieldView::PlayfieldView(QWidget* window) : QWidget(window) {
 
 void PlayfieldView::tell(const QString& text) {
     description_ = text;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
     emit told(text);
-}
-
-void Window::tellPlayfield(const std::string& text) {
-    playfield_->tell(QString::fromStdString(text));
 }

@@ -1,4 +1,6 @@
-#include "shell/sound_library.h"
+#include "shell/desktop/sound_library.h"
+
+#include "core/form_layout.h"
 
 #include <dlfcn.h>
 
@@ -52,7 +54,7 @@ SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended) : ended_(st
         context_ = nullptr;
         return;
     }
-    changeProps(context_, CA_PROP_APPLICATION_NAME, "ハノイの塔", CA_PROP_APPLICATION_ID,
+    changeProps(context_, CA_PROP_APPLICATION_NAME, windowCaption, CA_PROP_APPLICATION_ID,
                 "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
 }
 

@@ -2,17 +2,17 @@
 // its controls at their designed places, the two timers, and the form's
 // controls bound to them.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include "core/form_layout.h"
-#include "shell/fonts.h"
-#include "shell/frame_cache_style.h"
-#include "shell/panel_frame.h"
-#include "shell/pictures.h"
-#include "shell/playfield_view.h"
-#include "shell/qt_color.h"
-#include "shell/qt_controls.h"
-#include "shell/spin_button.h"
+#include "shell/desktop/fonts.h"
+#include "shell/widgets/frame_cache_style.h"
+#include "shell/widgets/panel_frame.h"
+#include "shell/widgets/pictures.h"
+#include "shell/widgets/qt_color.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/playfield_view.h"
+#include "shell/window/qt_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -109,9 +109,9 @@ QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
 
 } // namespace
 
-Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
+DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     installAccessibleRoles();
-    setWindowTitle(QString::fromUtf8("ハノイの塔"));
+    setWindowTitle(QString::fromUtf8(windowCaption));
     setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, QFont::Bold));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -123,7 +123,7 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
         [this] {
             if (!damageQueued_) {
                 damageQueued_ = true;
-                QMetaObject::invokeMethod(this, &Window::showDamage, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &DesktopWindow::showDamage, Qt::QueuedConnection);
             }
         },
         [this] { flushDamage(); });
@@ -133,61 +133,40 @@ Window::Window(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     playfield_ = new PlayfieldView(this);
     playfield_->setGeometry(0, 0, 510, 323);
     buildPanel();
-    MTimer = new QTimer(this);
-    PTimer = new QTimer(this);
-    for (QTimer* timer : {MTimer, PTimer}) {
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(1000);
+    for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer}) {
+        QTimer* qtimer = bound(*timer, new QTimer(this));
+        qtimer->setTimerType(Qt::PreciseTimer);
+        qtimer->setInterval(1000);
     }
-    bindControls();
+    nameControls();
     wireEvents();
     bindPlayKeys();
     describeControls();
 }
 
-Window::~Window() {
+DesktopWindow::~DesktopWindow() {
     hanoi_.canvas.SetListeners({}, {});
 }
 
-std::unique_ptr<FormPeer> Window::Make(Thanoi& hanoi) {
-    return std::make_unique<Window>(hanoi);
+std::unique_ptr<FormPeer> DesktopWindow::Make(Thanoi& hanoi) {
+    return std::make_unique<DesktopWindow>(hanoi);
 }
 
-void Window::Created() {
-    MTimer->start();
-    PTimer->start();
-    dispatchLayOut([this] { hanoi_.FormCreate(); });
+void DesktopWindow::Created() {
+    widgetOf<QTimer>(hanoi_.MTimer)->start();
+    widgetOf<QTimer>(hanoi_.PTimer)->start();
+    dispatchThenTellPlayfield([this] { hanoi_.FormCreate(); });
 }
 
-void Window::bindControls() {
+void DesktopWindow::nameControls() {
     // Each widget takes its control's name, by which it can be found.
-    const auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    };
-    hanoi_.edtPT.Bind(new LineEditControl(named(edtPT, "edtPT")));
-    hanoi_.edtNT.Bind(new LineEditControl(named(edtNT, "edtNT")));
-    hanoi_.lblKeika.Bind(new WidgetControl(named(lblKeika, "lblKeika")));
-    hanoi_.lblGenzai.Bind(new WidgetControl(named(lblGenzai, "lblGenzai")));
-    hanoi_.btnAuto.Bind(new WidgetControl(named(btnAuto, "btnAuto")));
-    hanoi_.btnExit.Bind(new WidgetControl(named(btnExit, "btnExit")));
-    hanoi_.BBReset.Bind(new WidgetControl(named(BBReset, "BBReset")));
-    hanoi_.pnlMain.Bind(new FrameControl(named(pnlMain, "pnlMain")));
-    hanoi_.LblSpeed.Bind(new WidgetControl(named(LblSpeed, "LblSpeed")));
-    hanoi_.LblReset.Bind(new WidgetControl(named(LblReset, "LblReset")));
-    hanoi_.edtDelay.Bind(new LineEditControl(named(edtDelay, "edtDelay")));
-    hanoi_.edtTower.Bind(new LineEditControl(named(edtTower, "edtTower")));
-    hanoi_.lblDan.Bind(new WidgetControl(named(lblDan, "lblDan")));
-    hanoi_.SpnBtnDan.Bind(new WidgetControl(named(SpnBtnDan, "SpnBtnDan")));
-    hanoi_.SpnBtnDelay.Bind(new WidgetControl(named(SpnBtnDelay, "SpnBtnDelay")));
-    hanoi_.MTimer.Bind(new TimerControl(named(MTimer, "MTimer")));
-    hanoi_.PTimer.Bind(new TimerControl(named(PTimer, "PTimer")));
-    hanoi_.Label1.Bind(new WidgetControl(named(Label1, "Label1")));
+    hanoi_.EachControl([](const auto& control, const char* name) {
+        widgetOf(control)->setObjectName(QLatin1String(name));
+    });
 }
 
-void Window::buildPanel() {
-    auto* panel = new PanelFrame(QString::fromUtf8("ハノイの塔"), this);
-    pnlMain = panel;
+void DesktopWindow::buildPanel() {
+    auto* panel = bound(hanoi_.pnlMain, new PanelFrame(QString::fromUtf8(windowCaption), this));
     panel->setGeometry(storedPanel.left, storedPanel.top, storedPanel.width, storedPanel.height);
     panel->setAutoFillBackground(true);
     setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
@@ -196,41 +175,43 @@ void Window::buildPanel() {
     panel->setAttribute(Qt::WA_NoMousePropagation);
 
     // Made in tab order, which is also the order of the focus chain.
-    QLineEdit* delay = makeEdit(panel, "800", {332, 48, 32, 19}, pixelFont(faceMsGothic, 11));
+    QLineEdit* delay = bound(
+        hanoi_.edtDelay, makeEdit(panel, "800", {332, 48, 32, 19}, pixelFont(faceMsGothic, 11)));
     delay->setMaxLength(std::numeric_limits<int>::max());
-    edtDelay = delay;
-    edtPT = makeClockBox(panel, {12, 60, 78, 20});
-    QLineEdit* tower = makeEdit(panel, "7", {220, 60, 22, 18}, pixelFont(faceMsGothic, 11));
+    QLineEdit* elapsed = bound(hanoi_.edtPT, makeClockBox(panel, {12, 60, 78, 20}));
+    QLineEdit* tower = bound(hanoi_.edtTower,
+                             makeEdit(panel, "7", {220, 60, 22, 18}, pixelFont(faceMsGothic, 11)));
     // The player types or pastes at most one character; a longer count that
     // the program writes there ("13") stays until the player shortens it.
     tower->setMaxLength(1);
     connect(tower, &QLineEdit::textChanged, tower, [tower](const QString& text) {
         tower->setMaxLength(std::max(1, static_cast<int>(text.size())));
     });
-    edtTower = tower;
-    SpnBtnDan = new SpinButtonWidget(panel);
-    SpnBtnDan->setGeometry(272, 56, 20, 24);
-    edtNT = makeClockBox(panel, {12, 24, 78, 20});
-    btnAuto = makeButton(panel, "自動", {420, 12, 69, 20});
-    btnExit = makeButton(panel, "終了", {420, 36, 69, 45});
-    BBReset = makeButton(panel, "リセット", {104, 20, 68, 20});
-    BBReset->setIcon(resetPicture());
-    BBReset->setIconSize({16, 16});
-    QPalette resetPalette = BBReset->palette();
+    auto* countSpin = bound(hanoi_.SpnBtnDan, new SpinButtonWidget(panel));
+    countSpin->setGeometry(272, 56, 20, 24);
+    QLineEdit* timeOfDay = bound(hanoi_.edtNT, makeClockBox(panel, {12, 24, 78, 20}));
+    QPushButton* solve = bound(hanoi_.btnAuto, makeButton(panel, "自動", {420, 12, 69, 20}));
+    QPushButton* quit = bound(hanoi_.btnExit, makeButton(panel, "終了", {420, 36, 69, 45}));
+    QPushButton* reset = bound(hanoi_.BBReset, makeButton(panel, "リセット", {104, 20, 68, 20}));
+    reset->setIcon(resetPicture());
+    reset->setIconSize({16, 16});
+    QPalette resetPalette = reset->palette();
     resetPalette.setColor(QPalette::ButtonText, toQColor(clAqua));
-    BBReset->setPalette(resetPalette);
-    SpnBtnDelay = new SpinButtonWidget(panel);
-    SpnBtnDelay->setGeometry(368, 44, 20, 29);
+    reset->setPalette(resetPalette);
+    auto* delaySpin = bound(hanoi_.SpnBtnDelay, new SpinButtonWidget(panel));
+    delaySpin->setGeometry(368, 44, 20, 29);
     QWidget::setTabOrder(delay, tower);
 
-    panelOrder_ = {delay, edtPT, tower, SpnBtnDan, edtNT, btnAuto, btnExit, BBReset, SpnBtnDelay};
+    panelOrder_ = {delay, elapsed, tower, countSpin, timeOfDay, solve, quit, reset, delaySpin};
 
     const QFont mincho13 = captionFont(faceJsMincho, 13);
-    lblGenzai = makeLabel(panel, "現在時間", {24, 8}, mincho13, clAqua);
-    lblKeika = makeLabel(panel, "経過時間", {24, 44}, mincho13, clAqua);
-    LblReset = makeLabel(panel, "初期化", {120, 48}, captionFont(faceJsGothic, 11), clAqua);
-    Label1 = makeLabel(panel, "左・・・選択　右・・・置く", {192, 14},
-                       captionFont(faceMsPGothic, 13), clWhite);
-    lblDan = makeLabel(panel, "段", {248, 60}, captionFont(faceJsMincho, 16), clRed);
-    LblSpeed = makeLabel(panel, "delay", {336, 24}, captionFont(faceJsGothic, 12), clAqua);
+    bound(hanoi_.lblGenzai, makeLabel(panel, "現在時間", {24, 8}, mincho13, clAqua));
+    bound(hanoi_.lblKeika, makeLabel(panel, "経過時間", {24, 44}, mincho13, clAqua));
+    bound(hanoi_.LblReset,
+          makeLabel(panel, "初期化", {120, 48}, captionFont(faceJsGothic, 11), clAqua));
+    bound(hanoi_.Label1, makeLabel(panel, "左・・・選択　右・・・置く", {192, 14},
+                                   captionFont(faceMsPGothic, 13), clWhite));
+    bound(hanoi_.lblDan, makeLabel(panel, "段", {248, 60}, captionFont(faceJsMincho, 16), clRed));
+    bound(hanoi_.LblSpeed,
+          makeLabel(panel, "delay", {336, 24}, captionFont(faceJsGothic, 12), clAqua));
 }

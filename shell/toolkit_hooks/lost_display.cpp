@@ -1,4 +1,4 @@
-#include "shell/lost_display.h"
+#include "shell/toolkit_hooks/lost_display.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "shell/frame_cache_style.h"
+#include "shell/widgets/frame_cache_style.h"
 
 #include <QApplication>
 #include <QPaintEngine>

@@ -1,6 +1,6 @@
-#include "shell/error_box.h"
+#include "shell/window/error_box.h"
 
-#include "shell/modal_placement.h"
+#include "shell/toolkit_hooks/modal_placement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/screen_reader_status.h"
+#include "shell/toolkit_hooks/screen_reader_status.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -58,8 +58,7 @@ bool rootWindowNamesBus() {
 bool screenReaderOn() {
     QDBusInterface status(statusService, statusPath, statusInterface,
                           QDBusConnection::sessionBus());
-    return status.property("IsEnabled").toBool() ||
-           status.property("ScreenReaderEnabled").toBool();
+    return status.property("IsEnabled").toBool() || status.property("ScreenReaderEnabled").toBool();
 }
 
 } // namespace

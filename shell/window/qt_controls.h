@@ -46,3 +46,28 @@ class WidgetControl : public QObject, public ControlPeer {
   public:
     explicit WidgetControl(QWidget* widget);
 };
+
+// Binds a handle to the implementation of its kind for the widget (or
+// timer), and hands the widget back.
+template <class Widget> Widget* bound(EditBox& box, Widget* widget) {
+    box.Bind(new LineEditControl(widget));
+    return widget;
+}
+template <class Widget> Widget* bound(Panel& panel, Widget* widget) {
+    panel.Bind(new FrameControl(widget));
+    return widget;
+}
+inline QTimer* bound(Timer& timer, QTimer* qtimer) {
+    timer.Bind(new TimerControl(qtimer));
+    return qtimer;
+}
+template <class Widget> Widget* bound(ControlHandle<ControlPeer>& control, Widget* widget) {
+    control.Bind(new WidgetControl(widget));
+    return widget;
+}
+
+// The widget (or timer) that a bound handle stands for: each implementation
+// is a child of its widget.
+template <class Widget = QObject, class Handle> Widget* widgetOf(const Handle& handle) {
+    return qobject_cast<Widget*>(dynamic_cast<QObject*>(handle.Peer())->parent());
+}

@@ -1,6 +1,6 @@
-#include "shell/spin_button.h"
+#include "shell/widgets/spin_button.h"
 
-#include "shell/pictures.h"
+#include "shell/widgets/pictures.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // Showing the canvas: the window paints the changed part of the picture, at
 // once when a long handler flushes, otherwise when the event loop gets to it.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
-#include "shell/qt_color.h"
+#include "shell/widgets/qt_color.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-void Window::paintEvent(QPaintEvent* e) {
+void DesktopWindow::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     if (hanoi_.canvas.Blank()) {
         painter.fillRect(e->rect(), toQColor(clNavy));
@@ -26,11 +26,11 @@ void Window::paintEvent(QPaintEvent* e) {
     painter.drawImage(e->rect(), picture, e->rect());
 }
 
-void Window::resizeEvent(QResizeEvent*) {
+void DesktopWindow::resizeEvent(QResizeEvent*) {
     hanoi_.canvas.Resize(width(), height());
 }
 
-void Window::showDamage() {
+void DesktopWindow::showDamage() {
     damageQueued_ = false;
     // While a handler answers the desktop, this may come in the middle of it;
     // the handler's flushes show its drawing then, at the display's pace.
@@ -41,13 +41,13 @@ void Window::showDamage() {
         update(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
 }
 
-void Window::flushDamage() {
+void DesktopWindow::flushDamage() {
     const Canvas::Box box = hanoi_.canvas.TakeDamage();
     if (!box.empty())
         repaint(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
 }
 
-void Window::followScreen() {
+void DesktopWindow::followScreen() {
     // A screen that does not say its rate is taken to show 60 frames a
     // second. The interval is rounded up, so no frame shows two pictures.
     const QScreen* shown = screen();

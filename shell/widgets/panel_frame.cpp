@@ -1,6 +1,6 @@
-#include "shell/panel_frame.h"
+#include "shell/widgets/panel_frame.h"
 
-#include "shell/fonts.h"
+#include "shell/desktop/fonts.h"
 
 #include <QPaintEvent>
 #include <QPainter>

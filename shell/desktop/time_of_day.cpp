@@ -1,4 +1,4 @@
-#include "shell/time_of_day.h"
+#include "shell/desktop/time_of_day.h"
 
 #include <QStringList>
 

@@ -3,23 +3,16 @@
 // playing at a time; a beep that is still waiting when the next one comes
 // is replaced by it.
 
-#include "shell/desktop_sounds.h"
+#include "shell/desktop/desktop_sounds.h"
 
-#include "shell/sound_library.h"
+#include "shell/desktop/sound_library.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
-
-std::uint32_t millisecondsNow() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
 
 class SoundWorker final : public BeepSink {
   public:
@@ -77,7 +70,7 @@ class SoundWorker final : public BeepSink {
                 sound.Ended(id);
             done.clear();
             if (kind != 0)
-                sound.Beep(kind, millisecondsNow());
+                sound.Beep(kind, SteadyMilliseconds());
             lock.lock();
         }
     }

@@ -6,17 +6,18 @@
 // a tower key or Escape does is the press it stands for (game/key_play.cpp);
 // Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
 
-#include "shell/window.h"
+#include "shell/window/desktop_window.h"
 
 #include "game/key_play.h"
 #include "game/state.h"
+#include "shell/window/qt_controls.h"
 
 #include <QPushButton>
 #include <QShortcut>
 
 #include <optional>
 
-void Window::bindPlayKeys() {
+void DesktopWindow::bindPlayKeys() {
     // A key held down acts once, not at every repeat.
     auto bind = [this](const QKeySequence& keys, auto action) {
         auto* shortcut = new QShortcut(keys, this);
@@ -31,6 +32,8 @@ void Window::bindPlayKeys() {
              [this, t] { pressField([t] { return std::optional(TowerKeyPress(game, t)); }); });
     bind(QKeySequence(Qt::Key_Escape), [this] { pressField([] { return PutBackPress(game); }); });
     // The keys of every GNOME and KDE game for a new game and for quitting.
-    bind(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { BBReset->click(); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit->click(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { widgetOf<QPushButton>(hanoi_.BBReset)->click(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Q),
+         [this] { widgetOf<QPushButton>(hanoi_.btnExit)->click(); });
 }

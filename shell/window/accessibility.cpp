@@ -2,20 +2,20 @@
 // frame, the panel a panel that holds the controls, and each control named
 // with the label the player sees and described with what it does.
 
-#include "shell/panel_frame.h"
-#include "shell/spin_button.h"
-#include "shell/window.h"
+#include "core/form_layout.h"
+#include "shell/widgets/panel_frame.h"
+#include "shell/widgets/spin_button.h"
+#include "shell/window/desktop_window.h"
+#include "shell/window/qt_controls.h"
 
 #include <QAccessibleWidget>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
 // A screen reader announces a program's window by its frame; a plain widget
 // would be a filler, and a frame widget (the panel) a window of its own.
 QAccessibleInterface* windowAndPanelAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("Window"))
+    if (className == QLatin1String("DesktopWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("PanelFrame"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
@@ -36,12 +36,12 @@ void describeSpin(SpinButtonWidget* spin, const char* name, const char* descript
 
 } // namespace
 
-void Window::installAccessibleRoles() {
+void DesktopWindow::installAccessibleRoles() {
     QAccessible::installFactory(windowAndPanelAccessible);
 }
 
-void Window::describeControls() {
-    describe(this, "ハノイの塔",
+void DesktopWindow::describeControls() {
+    describe(this, windowCaption,
              "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
              "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
              "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
@@ -50,15 +50,17 @@ void Window::describeControls() {
              "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。"
              "Ctrl+Q: ゲームを終了する（終了）。"
              "盤面の説明に、各塔の円盤が下から順に書かれています");
-    describe(edtNT, "現在時間", "現在の時刻");
-    describe(edtPT, "経過時間", "最後のリセットからの経過時間");
-    describe(BBReset, "リセット", "段の数でゲームを最初からやり直します");
-    describe(edtTower, "段", "円盤の数、1から13まで。リセットで反映されます");
-    describeSpin(SpnBtnDan, "段", "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす",
-                 "段を減らす");
-    describe(edtDelay, "delay", "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
-    describeSpin(SpnBtnDelay, "delay", "待ち時間を100ずつ変えます", "delay を増やす",
-                 "delay を減らす");
-    describe(btnAuto, "自動", "パズルを最初の配置から自動で解きます");
-    describe(btnExit, "終了", "ゲームを終了します");
+    describe(widgetOf<QWidget>(hanoi_.edtNT), "現在時間", "現在の時刻");
+    describe(widgetOf<QWidget>(hanoi_.edtPT), "経過時間", "最後のリセットからの経過時間");
+    describe(widgetOf<QWidget>(hanoi_.BBReset), "リセット", "段の数でゲームを最初からやり直します");
+    describe(widgetOf<QWidget>(hanoi_.edtTower), "段",
+             "円盤の数、1から13まで。リセットで反映されます");
+    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan), "段",
+                 "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす", "段を減らす");
+    describe(widgetOf<QWidget>(hanoi_.edtDelay), "delay",
+             "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
+    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay), "delay",
+                 "待ち時間を100ずつ変えます", "delay を増やす", "delay を減らす");
+    describe(widgetOf<QWidget>(hanoi_.btnAuto), "自動", "パズルを最初の配置から自動で解きます");
+    describe(widgetOf<QWidget>(hanoi_.btnExit), "終了", "ゲームを終了します");
 }

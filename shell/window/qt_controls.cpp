@@ -1,4 +1,4 @@
-#include "shell/qt_controls.h"
+#include "shell/window/qt_controls.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
-#include "shell/application.h"
+#include "shell/start/application.h"
 
 #include "core/platform.h"
 #include "game/thanoi.h"
-#include "shell/cursor_blink.h"
-#include "shell/desktop_sounds.h"
-#include "shell/display_guard.h"
-#include "shell/fonts.h"
-#include "shell/lost_display.h"
-#include "shell/pictures.h"
-#include "shell/screen_reader_status.h"
-#include "shell/time_of_day.h"
-#include "shell/window.h"
+#include "shell/desktop/desktop_sounds.h"
+#include "shell/desktop/fonts.h"
+#include "shell/desktop/time_of_day.h"
+#include "shell/start/display_guard.h"
+#include "shell/toolkit_hooks/lost_display.h"
+#include "shell/toolkit_hooks/screen_reader_status.h"
+#include "shell/widgets/cursor_blink.h"
+#include "shell/widgets/pictures.h"
+#include "shell/window/desktop_window.h"
 
 #include <QApplication>
 
@@ -48,8 +48,8 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     ScreenReaderStatus screenReaderStatus;
     CursorBlinkTimeout blinkTimeout;
     // The one main window, for as long as the event loop runs.
-    Thanoi hanoi(Window::Make);
-    Window& shown = windowOf(hanoi);
+    Thanoi hanoi(DesktopWindow::Make);
+    DesktopWindow& shown = desktopWindowOf(hanoi);
     shown.show();
     screenReaderStatus.windowShown();
     shown.activateWindow();

@@ -3,7 +3,7 @@
 // gtk_surface1. The tables are written out here, as a protocol scanner would
 // write them, so that the build needs no protocol file.
 
-#include "shell/modal_placement.h"
+#include "shell/toolkit_hooks/modal_placement.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "shell/desktop/fonts.h"
 
 #include <QApplication>
 

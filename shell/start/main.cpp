@@ -1,7 +1,7 @@
 // tavik: the Tower of Hanoi under a night sky.
 
-#include "shell/application.h"
-#include "shell/command_line.h"
+#include "shell/start/application.h"
+#include "shell/start/command_line.h"
 
 #include <cstdio>
 #include <optional>
