@@ -55,7 +55,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot(NullGame& g) {
-    const NullWindow& w = g.window();
+    const NullWindow& w = g.nullWindow();
     return {game,     w.left,        w.top,           w.width,
             w.height, w.pnlMain.top, w.pnlMain.width, w.pnlMain.height};
 }
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MoonTrail moon;
     Input in(data, size);
     for (int event = 0; in.more(); ++event) {
-        const std::size_t boxesBefore = g.window().errorBoxes.size();
+        const std::size_t boxesBefore = g.nullWindow().errorBoxes.size();
         const Snapshot before = snapshot(g);
         g->canvas.TakeDamage();
         const std::size_t beepsBefore = g.beeps.kinds.size();
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int x = in.word();
             const int y = in.word();
             const int col = x / game.colWidth + 1;
-            g.window().Dispatch([&] { g->FormMouseDown(button, x, y); });
+            g.nullWindow().Dispatch([&] { g->FormMouseDown(button, x, y); });
             if ((col < 1 || col > 3) &&
                 (snapshot(g) != before || painted(g) || g.beeps.kinds.size() != beepsBefore))
                 fail(event, what, "a press outside the columns changed the game");
@@ -125,13 +125,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 &Thanoi::SpnBtnDanDownClick, &Thanoi::SpnBtnDanUpClick,
                 &Thanoi::SpnBtnDelayDownClick, &Thanoi::SpnBtnDelayUpClick};
             const auto half = halves[in.byte() % 4];
-            g.window().Dispatch([&] { (g.win().*half)(); });
+            g.nullWindow().Dispatch([&] { (g.thanoi().*half)(); });
             mayBeRefused = true;
             break;
         }
         case 4:
             what = "Reset";
-            g.window().Dispatch([&] { g->BBResetClick(); });
+            g.nullWindow().Dispatch([&] { g->BBResetClick(); });
             mayBeRefused = true;
             break;
         case 5: {
@@ -139,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!solveIsShort(g))
                 break;
             if (in.byte() % 2) {
-                g.window().Dispatch([&] { g->btnAutoClick(); });
+                g.nullWindow().Dispatch([&] { g->btnAutoClick(); });
             } else {
                 char32_t key = 13;
-                g.window().Dispatch([&] { g->edtDelayKeyPress(key); });
+                g.nullWindow().Dispatch([&] { g->edtDelayKeyPress(key); });
             }
             mayBeRefused = true;
             break;
@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 7: {
             what = "animation tick";
             const bool redraw = game.redrawDue;
-            g.window().Dispatch([&] { moon.tick(g.win()); });
+            g.nullWindow().Dispatch([&] { moon.tick(g.thanoi()); });
             if (redraw && game.counts[1] == game.dan) {
                 const std::string fault = pictureFault(g->canvas, HeldDisk::RedOrSilver, moon);
                 if (!fault.empty())
@@ -168,15 +168,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 8:
             what = "clock tick";
             setTicks(ticks() + in.byte() * 250);
-            g.window().Dispatch([&] { g->PTimerTimer(); });
+            g.nullWindow().Dispatch([&] { g->PTimerTimer(); });
             break;
         default:
             what = in.byte() % 2 ? "activation" : "resize";
             if (what[0] == 'a') {
-                g.window().Activate();
+                g.nullWindow().Activate();
                 mayBeRefused = true;
             } else {
-                g.window().Resize(510 + static_cast<int>(in.byte()),
+                g.nullWindow().Resize(510 + static_cast<int>(in.byte()),
                                   410 + static_cast<int>(in.byte()));
             }
             break;
@@ -184,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string fault = towerFault();
         if (!fault.empty())
             fail(event, what, fault);
-        const bool refused = g.window().errorBoxes.size() != boxesBefore;
+        const bool refused = g.nullWindow().errorBoxes.size() != boxesBefore;
         if (refused && !mayBeRefused)
             fail(event, what, "an error box for an event that reads no box");
         if (refused && (snapshot(g) != before || painted(g)))

@@ -33,8 +33,10 @@ class GameStart {
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;
 
-    Thanoi& win() { return *window_; }
-    const Thanoi& win() const { return *window_; }
+    // The game's window as the game sees it, Thanoi; each front end's
+    // fixture adds its own window beside it (nullWindow(), desktopWindow()).
+    Thanoi& thanoi() { return *window_; }
+    const Thanoi& thanoi() const { return *window_; }
     Thanoi* operator->() { return window_.get(); }
     void setUp(const std::string& count, const std::string& delay = "800");
     // The set-up and its start picture, and the beeps so far forgotten.

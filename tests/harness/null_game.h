@@ -17,5 +17,5 @@ class NullGame : public GameStart {
     explicit NullGame(Start start = Start::activated, std::uint32_t startTicks = 1000);
     ~NullGame();
 
-    NullWindow& window() { return nullWindowOf(win()); }
+    NullWindow& nullWindow() { return nullWindowOf(thanoi()); }
 };

@@ -30,14 +30,14 @@ class Journal : public BeepSink {
 // A press on the playfield as the player makes it: the pixel is where the
 // player clicked, whatever stands there when the press runs.
 void clickTopOfTowerThree(NullGame& g, Journal& journal) {
-    g.window().Dispatch([&g, &journal] {
+    g.nullWindow().Dispatch([&g, &journal] {
         journal.entries.push_back("click");
         g->FormMouseDown(mbLeft, 425, 290 - 3 * 16);
     });
 }
 
 void reset(NullGame& g, Journal& journal) {
-    g.window().Dispatch([&g, &journal] {
+    g.nullWindow().Dispatch([&g, &journal] {
         journal.entries.push_back("リセット");
         g->BBResetClick();
     });
@@ -45,7 +45,7 @@ void reset(NullGame& g, Journal& journal) {
 
 // Tower 3's key: the press it stands for is found when it runs.
 void towerThreeKey(NullGame& g, Journal& journal) {
-    g.window().Dispatch([&g, &journal] {
+    g.nullWindow().Dispatch([&g, &journal] {
         journal.entries.push_back("Ctrl+3");
         const FieldPress press = TowerKeyPress(game, 3);
         g->FormMouseDown(press.button, press.x, press.y);
@@ -53,17 +53,17 @@ void towerThreeKey(NullGame& g, Journal& journal) {
 }
 
 void moonTicks(NullGame& g, Journal&) {
-    g.window().Tick(g->MTimer);
-    g.window().Tick(g->MTimer);
+    g.nullWindow().Tick(g->MTimer);
+    g.nullWindow().Tick(g->MTimer);
 }
 
 void clockTicks(NullGame& g, Journal&) {
-    g.window().Tick(g->PTimer);
-    g.window().Tick(g->PTimer);
+    g.nullWindow().Tick(g->PTimer);
+    g.nullWindow().Tick(g->PTimer);
 }
 
 void closeWindow(NullGame& g, Journal&) {
-    g.window().AskToClose();
+    g.nullWindow().AskToClose();
 }
 
 using Arrival = void (*)(NullGame&, Journal&);
@@ -103,11 +103,11 @@ TEST_P(EventsDuringSolve, WaitForTheSolveAndRunInOrder) {
     const DuringSolveCase& c = GetParam();
     NullGame g;
     g.startGame("3", "0");
-    g.window().editBox("edtNT").text = "";
+    g.nullWindow().editBox("edtNT").text = "";
     Journal journal;
     BeepSink* const previous = SetBeepSink(&journal);
     bool arrived = false;
-    g.window().desktopAsks = [&] {
+    g.nullWindow().desktopAsks = [&] {
         if (arrived)
             return;
         arrived = true;
@@ -118,11 +118,11 @@ TEST_P(EventsDuringSolve, WaitForTheSolveAndRunInOrder) {
     int moonStepAtEnd = -1;
     std::string clockAtEnd;
 
-    g.window().Dispatch([&] {
+    g.nullWindow().Dispatch([&] {
         g->btnAutoClick();
         journal.entries.push_back("solve returned");
         moonStepAtEnd = game.moonStep;
-        clockAtEnd = g.window().editBox("edtNT").text;
+        clockAtEnd = g.nullWindow().editBox("edtNT").text;
     });
 
     SetBeepSink(previous);
@@ -132,10 +132,10 @@ TEST_P(EventsDuringSolve, WaitForTheSolveAndRunInOrder) {
     EXPECT_EQ(moonStepAtEnd, moonStepBefore);
     EXPECT_EQ(clockAtEnd, "");
     EXPECT_EQ(game.moonStep, c.moonStep);
-    EXPECT_EQ(g.window().editBox("edtNT").text, c.clock);
+    EXPECT_EQ(g.nullWindow().editBox("edtNT").text, c.clock);
     EXPECT_EQ(game.counts[3], c.onTowerThree);
     EXPECT_EQ(game.readyToPick ? 0 : game.srcCol, c.held);
-    EXPECT_EQ(g.window().closed, c.closed);
+    EXPECT_EQ(g.nullWindow().closed, c.closed);
 }
 
 const std::vector<std::string> solved = moves(7) + std::vector<std::string>{"solve returned"};

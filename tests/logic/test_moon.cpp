@@ -155,7 +155,7 @@ TEST(Moon, Wrap) {
         NullGame g(Start::created);
         g.setUp(c.diskCount);
         for (int pass = 0; pass < c.passes; ++pass)
-            ASSERT_TRUE(tickToEdge(g.win())) << "the moon never reached the right edge";
+            ASSERT_TRUE(tickToEdge(g.thanoi())) << "the moon never reached the right edge";
         EXPECT_EQ(game.moonX, 510);
         EXPECT_EQ(game.moonStep, c.lastStep);
         EXPECT_EQ(game.moonPrevY, c.lastY);

@@ -19,7 +19,7 @@ void playAWhile(NullGame& g) {
         g->MTimerTimer();
         g->PTimerTimer();
     }
-    g.window().SetWindowPos(200, 150);
+    g.nullWindow().SetWindowPos(200, 150);
 }
 
 enum Spinner { count, delay };
@@ -94,14 +94,14 @@ TEST_P(Spinners, Click) {
         c.spinner == count ? (c.up ? &Thanoi::SpnBtnDanUpClick : &Thanoi::SpnBtnDanDownClick)
                            : (c.up ? &Thanoi::SpnBtnDelayUpClick : &Thanoi::SpnBtnDelayDownClick);
     for (int i = 0; i < c.clicks; ++i)
-        g.window().Dispatch([&] { (g.win().*click)(); });
+        g.nullWindow().Dispatch([&] { (g.thanoi().*click)(); });
 
-    EXPECT_TRUE(g.window().errorBoxes.empty());
+    EXPECT_TRUE(g.nullWindow().errorBoxes.empty());
     EXPECT_EQ(game.dan, c.dan);
     EXPECT_EQ(g->edtTower.Text(), c.countBox);
     EXPECT_EQ(game.delayCount, c.delayCount);
     EXPECT_EQ(g->edtDelay.Text(), c.delayBox);
-    const NullWindow& w = g.window();
+    const NullWindow& w = g.nullWindow();
     if (c.spinner == count) {
         EXPECT_EQ(game.startTick, 90000u);
         EXPECT_TRUE(game.redrawDue);
@@ -138,10 +138,10 @@ TEST(PanelCommands, RefusedCountClickKeepsGame) {
     for (const char* boxText : boxTexts) {
         g->edtTower.SetText(boxText);
         for (auto click : {&Thanoi::SpnBtnDanUpClick, &Thanoi::SpnBtnDanDownClick}) {
-            const std::size_t boxes = g.window().errorBoxes.size();
-            g.window().Dispatch([&] { (g.win().*click)(); });
-            EXPECT_EQ(g.window().errorBoxes.size(), boxes + 1);
-            EXPECT_EQ(g.window().errorBoxes.back(), "fast");
+            const std::size_t boxes = g.nullWindow().errorBoxes.size();
+            g.nullWindow().Dispatch([&] { (g.thanoi().*click)(); });
+            EXPECT_EQ(g.nullWindow().errorBoxes.size(), boxes + 1);
+            EXPECT_EQ(g.nullWindow().errorBoxes.back(), "fast");
             EXPECT_EQ(game.dan, 7);
             EXPECT_EQ(game.stackTop, 178);
             EXPECT_EQ(game.diskUnit, 8);
@@ -151,7 +151,7 @@ TEST(PanelCommands, RefusedCountClickKeepsGame) {
         }
     }
     g->edtDelay.SetText("800");
-    g.window().Dispatch([&] { g->BBResetClick(); });
+    g.nullWindow().Dispatch([&] { g->BBResetClick(); });
     EXPECT_EQ(game.dan, 3);
     EXPECT_EQ(game.stackTop, 242);
 }
@@ -168,7 +168,7 @@ TEST(PanelCommands, ResetRestoresStartPosition) {
     ASSERT_FALSE(game.readyToPick);
     EXPECT_EQ(g->canvas.Pixel(425, 282), clSilver);
     g->edtTower.SetText("9");
-    NullWindow& w = g.window();
+    NullWindow& w = g.nullWindow();
     w.SetWindowPos(200, 150);
     w.Resize(600, 450);
     setTicks(500000);
@@ -199,7 +199,7 @@ TEST(PanelCommands, ResetRestoresStartPosition) {
 TEST(PanelCommands, ExitCloses) {
     NullGame g;
     g->btnExitClick();
-    EXPECT_TRUE(g.window().closed);
+    EXPECT_TRUE(g.nullWindow().closed);
 }
 
 } // namespace

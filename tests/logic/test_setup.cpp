@@ -60,7 +60,7 @@ TEST(Setup, Values) {
             EXPECT_EQ(game.stacks[level][1], c.dan - level + 1);
 
         // The window at its place and size, the panel at the bottom.
-        const NullWindow& w = g.window();
+        const NullWindow& w = g.nullWindow();
         EXPECT_EQ(w.left, 80);
         EXPECT_EQ(w.top, 36);
         EXPECT_EQ(w.width, 510);
@@ -121,7 +121,7 @@ TEST(Setup, BadTextChangesNothing) {
         g.startGame("13");
         g->FormMouseDown(mbLeft, 85, game.stackTop);
         ASSERT_FALSE(game.readyToPick);
-        NullWindow& w = g.window();
+        NullWindow& w = g.nullWindow();
         w.SetWindowPos(200, 150);
         w.Resize(600, 450);
         const GameState before = game;

@@ -19,13 +19,13 @@ namespace {
 
 // 自動 as the window runs it: a conversion error stops it and shows its box.
 void solve(NullGame& g) {
-    g.window().Dispatch([&] { g->btnAutoClick(); });
+    g.nullWindow().Dispatch([&] { g->btnAutoClick(); });
 }
 
 // Enter in the delay box, which solves too.
 void enterInDelayBox(NullGame& g) {
     char32_t key = 13;
-    g.window().Dispatch([&] { g->edtDelayKeyPress(key); });
+    g.nullWindow().Dispatch([&] { g->edtDelayKeyPress(key); });
 }
 
 // Moves disk 1 to tower 2, disk 2 to tower 3 and disk 1 onto it, then picks
@@ -133,11 +133,11 @@ struct EndCase {
 TEST(Solver, EndPicture) {
     const EndCase cases[] = {
         {"2 disks, all on tower 2 by hand and the top one held", "2",
-         [](NullGame& g) { bothOnTowerTwoAndPicked(g.win()); }},
-        {"7 disks after moves by hand, a disk held", "7", [](NullGame& g) { playByHand(g.win()); }},
+         [](NullGame& g) { bothOnTowerTwoAndPicked(g.thanoi()); }},
+        {"7 disks after moves by hand, a disk held", "7", [](NullGame& g) { playByHand(g.thanoi()); }},
         {"7 disks, solved once already", "7", [](NullGame& g) { solve(g); }},
         {"13 disks after moves by hand, a disk held", "13",
-         [](NullGame& g) { playByHand(g.win()); }},
+         [](NullGame& g) { playByHand(g.thanoi()); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +178,7 @@ TEST(Solver, BadDelayTextChangesNothing) {
         SCOPED_TRACE(c.name);
         NullGame g;
         g.startGame("7", "5");
-        playByHand(g.win());
+        playByHand(g.thanoi());
         ASSERT_FALSE(game.readyToPick);
         const GameState before = game;
         const std::vector<Color> picture = pixelsOf(g->canvas);
@@ -190,7 +190,7 @@ TEST(Solver, BadDelayTextChangesNothing) {
         else
             solve(g);
 
-        EXPECT_EQ(g.window().errorBoxes, std::vector<std::string>{c.text});
+        EXPECT_EQ(g.nullWindow().errorBoxes, std::vector<std::string>{c.text});
         EXPECT_TRUE(game == before);
         EXPECT_TRUE(pixelsOf(g->canvas) == picture);
         EXPECT_TRUE(g.beeps.kinds.empty());
@@ -291,7 +291,7 @@ TEST(Solver, CloseDuringSolveStopsIt) {
         SCOPED_TRACE(c.name);
         NullGame g(Start::created);
         g.startGame(std::to_string(c.dan), "0");
-        CloseAtMove recorder(g.window(), c.closeAt);
+        CloseAtMove recorder(g.nullWindow(), c.closeAt);
         BeepSink* const previous = SetBeepSink(&recorder);
 
         solve(g);
@@ -302,7 +302,7 @@ TEST(Solver, CloseDuringSolveStopsIt) {
         EXPECT_EQ(towerFault(), "");
         EXPECT_EQ(game.counts[1] + game.counts[2] + game.counts[3], c.dan);
         EXPECT_FALSE(game.redrawDue);
-        EXPECT_TRUE(g.window().closed);
+        EXPECT_TRUE(g.nullWindow().closed);
     }
 }
 

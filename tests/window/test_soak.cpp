@@ -92,7 +92,7 @@ class Soak {
     // the set-up.
     QString tick() {
         const bool redraw = game.redrawDue;
-        moon_.tick(f_.win());
+        moon_.tick(f_.thanoi());
         if (redraw)
             known_ = game.counts[1] == game.dan;
         return "animation tick";

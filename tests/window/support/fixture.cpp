@@ -50,7 +50,7 @@ QString GameFixture::playFault(const QString& sounds, int held, const QList<int>
             .arg(counts.value(2));
     std::string fault = towerFault();
     if (fault.empty())
-        fault = pictureFault(win().canvas);
+        fault = pictureFault(thanoi().canvas);
     return QString::fromStdString(fault);
 }
 

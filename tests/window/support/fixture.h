@@ -34,7 +34,7 @@ class GameFixture : public GameStart {
 
     // The desktop window, and the widget of one of its controls by the
     // control's field name (controlOf).
-    DesktopWindow& desktopWindow() { return desktopWindowOf(win()); }
+    DesktopWindow& desktopWindow() { return desktopWindowOf(thanoi()); }
     template <class Widget = QWidget> Widget* control(const char* name) {
         return controlOf<Widget>(desktopWindow(), name);
     }
