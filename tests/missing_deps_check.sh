@@ -1,0 +1,80 @@
+#!/bin/sh
+# What scripts/missing-deps.awk finds missing, case by case: a control file
+# and a test list of a few relations each, and the packages that dpkg says
+# are installed. Each case gives the build profiles, the release, the
+# installed packages (a name, name=what it provides, or ~name for one removed
+# but for its configuration) and the lines it must
+# print, no more, no fewer.
+# Usage: missing_deps_check.sh
+set -eu
+check="missing-packages check"
+scripts="$(dirname "$0")/../scripts"
+. "$scripts/lib.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/control" <<'EOF'
+Source: demo
+# A comment between the fields.
+Build-Depends: debhelper-compat (= 13),
+               cmake (>= 3.25),
+               libgtest-dev <!nocheck>,
+               qt6-base-dev (>= 6.4) | qt6-base-dev-next,
+Standards-Version: 4.6.2
+
+Package: demo
+Depends: ${misc:Depends},
+         ${shlibs:Depends},
+         libasound2,
+         fonts-dejavu-core,
+Recommends: qt6-wayland,
+Description: a demonstration
+ Depends: not-a-relation
+EOF
+cat >"$work/tools" <<'EOF'
+# A comment.
+weston
+libweston-10-dev bookworm
+libweston-14-dev trixie forky
+EOF
+
+# What the control file needs, all of it.
+control_all="build-essential debhelper-compat cmake libgtest-dev qt6-base-dev libasound2 \
+fonts-dejavu-core qt6-wayland"
+# Each case: its name; profiles; release; the installed packages; the test
+# list read or not (tools or -); the expected lines, separated by "; ".
+cases='
+nothing installed, run|nocheck|bookworm||-|Build-Depends: build-essential; Build-Depends: debhelper-compat (= 13); Build-Depends: cmake (>= 3.25); Build-Depends: qt6-base-dev (>= 6.4) | qt6-base-dev-next; Depends: libasound2; Depends: fonts-dejavu-core; Recommends: qt6-wayland
+nothing installed, test on bookworm||bookworm||tools|Build-Depends: build-essential; Build-Depends: debhelper-compat (= 13); Build-Depends: cmake (>= 3.25); Build-Depends: libgtest-dev; Build-Depends: qt6-base-dev (>= 6.4) | qt6-base-dev-next; Depends: libasound2; Depends: fonts-dejavu-core; Recommends: qt6-wayland; test: weston; test: libweston-10-dev
+everything installed, test on bookworm||bookworm|'"$control_all"' weston libweston-10-dev|tools|
+the release names its weston library||trixie|'"$control_all"' weston libweston-10-dev|tools|test: libweston-14-dev
+a later alternative, a provided name|nocheck|trixie|build-essential debhelper=debhelper-compat cmake qt6-base-dev-next libasound2t64=libasound2 fonts-dejavu-core qt6-wayland|-|
+a package removed but for its configuration|nocheck|trixie|build-essential debhelper-compat ~cmake qt6-base-dev libasound2 fonts-dejavu-core qt6-wayland|-|Build-Depends: cmake (>= 3.25)
+'
+
+# dpkg always lists some packages: base-files stands for them.
+status_lines() {
+    for package in base-files $1; do
+        case $package in
+            "~"*) printf 'deinstall ok config-files\t%s\t\n' "${package#"~"}" ;;
+            *=*) printf 'install ok installed\t%s\t%s\n' "${package%%=*}" "${package#*=}" ;;
+            *) printf 'install ok installed\t%s\t\n' "$package" ;;
+        esac
+    done
+}
+
+printf '%s\n' "$cases" | while IFS='|' read -r name profiles release installed tools expected; do
+    [ -n "$name" ] || continue
+    list=""
+    [ "$tools" = - ] || list="$work/tools"
+    status_lines "$installed" |
+        awk -v profiles="$profiles" -v release="$release" -f "$scripts/missing-deps.awk" \
+            - "$work/control" $list >"$work/got"
+    printf '%s\n' "$expected" | sed 's/; /\n/g' | sed '/^$/d' >"$work/want"
+    if ! cmp -s "$work/got" "$work/want"; then
+        echo "$check: $name: the lines differ from those wanted (- wanted, + found):" >&2
+        diff "$work/want" "$work/got" | sed -n 's/^</-/p; s/^>/+/p' >&2
+        exit 1
+    fi
+done || fail "a case failed"
+echo "$check: every case found what is missing, and only that"
