@@ -3,8 +3,7 @@
 # and a test list of a few relations each, and the packages that dpkg says
 # are installed. Each case gives the build profiles, the release, the
 # installed packages (a name, name=what it provides, or ~name for one removed
-# but for its configuration) and the lines it must
-# print, no more, no fewer.
+# but for its configuration) and the lines it must print, no more, no fewer.
 # Usage: missing_deps_check.sh
 set -eu
 check="missing-packages check"
