@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 mayBeRefused = true;
             } else {
                 g.nullWindow().Resize(510 + static_cast<int>(in.byte()),
-                                  410 + static_cast<int>(in.byte()));
+                                      410 + static_cast<int>(in.byte()));
             }
             break;
         }

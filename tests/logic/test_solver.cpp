@@ -134,7 +134,8 @@ TEST(Solver, EndPicture) {
     const EndCase cases[] = {
         {"2 disks, all on tower 2 by hand and the top one held", "2",
          [](NullGame& g) { bothOnTowerTwoAndPicked(g.thanoi()); }},
-        {"7 disks after moves by hand, a disk held", "7", [](NullGame& g) { playByHand(g.thanoi()); }},
+        {"7 disks after moves by hand, a disk held", "7",
+         [](NullGame& g) { playByHand(g.thanoi()); }},
         {"7 disks, solved once already", "7", [](NullGame& g) { solve(g); }},
         {"13 disks after moves by hand, a disk held", "13",
          [](NullGame& g) { playByHand(g.thanoi()); }},
