@@ -6,7 +6,10 @@
 # named ハノイの塔. So it must be when the screen reader is on at the start,
 # and within a few seconds of its being turned on while the game runs, when
 # the game is not on the bus before. The screen reader's press of 終了 ends
-# the game with code 0 and nothing on stderr.
+# the game with code 0 and nothing on stderr but the desktop's own lines
+# that end_game names. Where the desktop portal is installed (testing, whose
+# Qt 6.11 asks it for the desktop's settings), the session bus starts it
+# when the game asks, as a GNOME session has it.
 # With a window manager named (mutter or kwin_x11), all of it runs in that
 # manager's session, as GNOME and KDE run it on X11: there the accessibility
 # bus's launcher writes the bus's address on the root window (AT_SPI_BUS),
@@ -90,7 +93,21 @@ end_game() {
     ended_within 10 "$game_pid" || fail "$1: the game did not end after 終了"
     game_pid=""
     [ "$status" -eq 0 ] || fail "$1: the game ended with code $status"
-    no_stderr "$1: the game wrote to stderr"
+    # Two kinds of lines come from the desktop's own parts and Qt 6.11, whatever
+    # the game does, and are let pass, these exact lines alone: the screen
+    # reader's library and the bus's registry ask every application for a bus
+    # of its own (GetApplicationBusAddress), which Qt 6.11's bridge does not
+    # have and says so, and they then talk to it on the accessibility bus; and
+    # Qt 6.11 registers the game with the desktop portal's host registry more
+    # than once on one connection, which the portal refuses after the first
+    # (the game of a build tree, not installed, has no menu entry for the
+    # portal to find at the first).
+    grep -v -x \
+        -e 'qt\.accessibility\.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"' \
+        -e 'qt\.qpa\.services: Failed to register with host portal QDBusError("org\.freedesktop\.portal\.Error\.Failed", "Could not register app ID: App info not found for '"'org\\.tavik\\.tavik'"'")' \
+        -e 'qt\.qpa\.services: Failed to register with host portal QDBusError("org\.freedesktop\.portal\.Error\.Failed", "Could not register app ID: Connection already associated with an application ID")' \
+        game.err >game.rest || true
+    [ ! -s game.rest ] || { cat game.rest >&2; fail "$1: the game wrote to stderr"; }
 }
 
 # A screen reader that is on when the game starts.
