@@ -16,8 +16,8 @@ IDLE_SECONDS ?= 60
 BENCH_WMS    ?= mutter kwin_x11
 # Seconds each fuzzer runs: a minute for `make fuzz`, a few for `make test`.
 FUZZ_SECONDS ?= 60
-# The Debian release that `make test-release` tries: trixie (Debian 13) or
-# forky (testing).
+# The Debian release that `make test-release` tries: trixie (Debian 13),
+# forky (testing), or bookworm (Debian 12) in a new root.
 RELEASE      ?= trixie
 
 .PHONY: all deps test-deps build run test test-release tsan bench fuzz package screenshot icon-sheet clean

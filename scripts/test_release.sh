@@ -6,7 +6,7 @@
 # tests need (proc, sys, dev, dev/pts, dev/shm), and unmounts it all however
 # the run ends. Downloaded packages are kept in DIR too, so that a second run
 # installs the same packages without fetching them again.
-# Usage: test_release.sh RELEASE DIR     (as root; RELEASE trixie or forky)
+# Usage: test_release.sh RELEASE DIR     (as root; RELEASE bookworm, trixie or forky)
 set -eu
 release=$1
 dir=$(mkdir -p "$2" && cd "$2" && pwd)
