@@ -1,11 +1,11 @@
 #pragma once
-// The main window's title, and the window and its panel as its layout
-// stores them, before the set-up gives them their places, and the smallest
-// client area, in which the panel always fits below the playfield. Each
-// front end makes its window from these.
+// The main window's title, the window and its panel as its layout stores
+// them, before the set-up gives them their places, the smallest client area,
+// in which the panel always fits below the playfield, and the edit boxes'
+// first texts. Each front end makes its window from these.
 
-// The window's title, its caption, which also names the panel's frame, the program to
-// the sound system and the window to screen readers.
+// The window's title, its caption, which also names the panel's frame, the
+// program to the sound system and the window to screen readers.
 inline constexpr const char* windowCaption = "ハノイの塔";
 
 // A place and size in pixels.
@@ -20,3 +20,8 @@ inline constexpr StoredBox storedPanel{0, 292, 505, 87};
 // The smallest client area the window may be given.
 inline constexpr int minimumClientWidth = 510;
 inline constexpr int minimumClientHeight = 410;
+
+// The texts the delay and disk-count boxes hold before the set-up reads
+// them.
+inline constexpr const char* storedDelayText = "800";
+inline constexpr const char* storedTowerText = "7";

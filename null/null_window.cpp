@@ -1,13 +1,15 @@
 #include "null/null_window.h"
 
+#include "core/form_layout.h"
+
 #include <algorithm>
 #include <optional>
 
 NullWindow::NullWindow(Thanoi& hanoi) : hanoi_(hanoi) {
     hanoi.canvas.Resize(width, height);
     hanoi.EachControl([this](auto& control, const char* name) { bind(control, name); });
-    editBox("edtDelay").text = "800";
-    editBox("edtTower").text = "7";
+    editBox("edtDelay").text = storedDelayText;
+    editBox("edtTower").text = storedTowerText;
 }
 
 void NullWindow::bind(EditBox& box, const char* name) {
@@ -27,7 +29,7 @@ void NullWindow::bind(ControlHandle<ControlPeer>& control, const char*) {
 }
 
 NullEditBox& NullWindow::editBox(std::string_view name) {
-    return editBoxes_.find(name)->second;
+    return editBoxes_.at(std::string(name));
 }
 
 std::unique_ptr<FormPeer> NullWindow::Make(Thanoi& hanoi) {

@@ -92,7 +92,7 @@ class NullWindow final : public FormPeer {
     void bind(ControlHandle<ControlPeer>& control, const char* name);
 
     Thanoi& hanoi_;
-    std::map<std::string, NullEditBox, std::less<>> editBoxes_;
+    std::map<std::string, NullEditBox> editBoxes_;
     NullTimer timer_;
     ControlPeer control_;
 };

@@ -175,12 +175,12 @@ void DesktopWindow::buildPanel() {
     panel->setAttribute(Qt::WA_NoMousePropagation);
 
     // Made in tab order, which is also the order of the focus chain.
-    QLineEdit* delay = bound(
-        hanoi_.edtDelay, makeEdit(panel, "800", {332, 48, 32, 19}, pixelFont(faceMsGothic, 11)));
+    QLineEdit* delay = bound(hanoi_.edtDelay, makeEdit(panel, storedDelayText, {332, 48, 32, 19},
+                                                       pixelFont(faceMsGothic, 11)));
     delay->setMaxLength(std::numeric_limits<int>::max());
     QLineEdit* elapsed = bound(hanoi_.edtPT, makeClockBox(panel, {12, 60, 78, 20}));
-    QLineEdit* tower = bound(hanoi_.edtTower,
-                             makeEdit(panel, "7", {220, 60, 22, 18}, pixelFont(faceMsGothic, 11)));
+    QLineEdit* tower = bound(hanoi_.edtTower, makeEdit(panel, storedTowerText, {220, 60, 22, 18},
+                                                       pixelFont(faceMsGothic, 11)));
     // The player types or pastes at most one character; a longer count that
     // the program writes there ("13") stays until the player shortens it.
     tower->setMaxLength(1);
