@@ -5,9 +5,10 @@
 # running it needs (the binary package's Depends) and what playing it with
 # sound and on Wayland needs (its Recommends); packages.txt lists the test
 # tools. `run` installs those of debian/control but the Build-Depends kept
-# for the package's own tests (the nocheck build profile); `test` all of
-# debian/control and the test tools, of the names kept for some releases
-# those of this machine's release.
+# for the package's own tests (the nocheck build profile) and the package
+# build's own tools (debhelper), which building the game by hand needs
+# neither; `test` all of debian/control and the test tools, of the names
+# kept for some releases those of this machine's release.
 # When nothing is missing it only reads dpkg's database: no apt-get, no
 # network. As root it runs apt-get itself, with sudo when that works without
 # a password; otherwise it prints the exact command to run and fails.
@@ -15,26 +16,30 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 case "${1:-}" in
-    run) profiles=nocheck; tools="" ;;
-    test) profiles=""; tools=$top/packages.txt ;;
+    run) profiles=nocheck; packaging=0; tools="" ;;
+    test) profiles=""; packaging=1; tools=$top/packages.txt ;;
     *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
 esac
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$release" ] || { echo "install-deps.sh: /etc/os-release names no release" >&2; exit 1; }
 missing=$(dpkg-query -W -f='${Status}\t${Package}\t${Provides}\n' |
-    awk -v profiles="$profiles" -v release="$release" -f "$top/scripts/missing-deps.awk" \
+    awk -v profiles="$profiles" -v release="$release" -v packaging="$packaging" \
+        -f "$top/scripts/missing-deps.awk" \
         - "$top/debian/control" ${tools:+"$tools"})
 [ -z "$missing" ] && exit 0
 
-# apt-get build-dep reads debian/control itself, with its alternatives,
-# versions and profiles; apt-get satisfy installs the other relations as
-# they are written.
+# Where the package is built, apt-get build-dep reads debian/control itself,
+# with its alternatives, versions and profiles; apt-get satisfy installs the
+# other relations as they are written, and for the game alone the
+# Build-Depends too, which build-dep would install with debhelper.
 line="apt-get update -qq"
-if printf '%s\n' "$missing" | grep -q '^Build-Depends'; then
+by_build_dep='^Build-Depends'
+[ "$packaging" -eq 1 ] || by_build_dep='^$'
+if printf '%s\n' "$missing" | grep -q "$by_build_dep"; then
     line="$line && apt-get build-dep -y --no-install-recommends${profiles:+ -P $profiles} '$top'"
 fi
-others=$(printf '%s\n' "$missing" |
-    awk '!/^Build-Depends/ { sub(/^[^:]*: /, ""); all = all (all == "" ? "" : ", ") $0 } END { print all }')
+others=$(printf '%s\n' "$missing" | grep -v "$by_build_dep" |
+    awk '{ sub(/^[^:]*: /, ""); all = all (all == "" ? "" : ", ") $0 } END { print all }')
 if [ -n "$others" ]; then
     line="$line && apt-get satisfy -y --no-install-recommends '$others'"
 fi

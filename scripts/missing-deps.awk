@@ -13,8 +13,11 @@
 # version: the release's own versions are the ones the lists are written for.
 # Substitutions (${shlibs:Depends}) are dpkg's to fill in, and are skipped;
 # a relation restricted to build profiles counts only where they say so.
+# The package build's own tools (debhelper-compat, debhelper, dh-*) count
+# only where the package is built: building the game by hand needs none.
 # Variables: profiles, the active build profiles, separated by spaces;
-# release, this machine's code name.
+# release, this machine's code name; packaging, 1 where the package is built,
+# 0 where only the game is.
 
 FNR == 1 { file++ }
 
@@ -75,7 +78,8 @@ function check(list, relation,    n, i, alternatives) {
         return
     n = split(relation, alternatives, "|")
     for (i = 1; i <= n; i++)
-        if (name_of(alternatives[i]) in have)
+        if (name_of(alternatives[i]) in have ||
+            (!packaging && name_of(alternatives[i]) ~ /^(debhelper(-compat)?|dh-.*)$/))
             return
     print list ": " relation
 }
