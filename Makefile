@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 60
 # forky (testing), or bookworm (Debian 12) in a new root.
 RELEASE      ?= trixie
 
-.PHONY: all deps test-deps build run test test-release tsan bench fuzz package screenshot icon-sheet clean
+.PHONY: all deps test-deps build run test test-release qa tsan bench fuzz package screenshot icon-sheet clean
 
 all: build
 
@@ -53,6 +53,12 @@ test: test-deps
 # clone of the committed tree; the root's tarball is kept in build/roots/.
 test-release: test-deps
 	sh scripts/test_release.sh $(RELEASE) build/roots
+
+# Debian's quality checks of the package of RELEASE, built in a new root of
+# it from a clean clone of the committed tree: lintian, blhc, licensecheck,
+# reprotest, piuparts and autopkgtest, one line a job; logs in build/qa/.
+qa: test-deps
+	sh scripts/qa.sh $(RELEASE) build/qa build/roots
 
 tsan: test-deps
 	cmake --preset tsan

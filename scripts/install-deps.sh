@@ -8,23 +8,26 @@
 # for the package's own tests (the nocheck build profile) and the package
 # build's own tools (debhelper), which building the game by hand needs
 # neither; `test` all of debian/control and the test tools, of the names
-# kept for some releases those of this machine's release.
+# kept for some releases those of this machine's release; `qa`, in the root
+# where `make qa` builds the package, all of debian/control and the test
+# tools marked qa-root.
 # When nothing is missing it only reads dpkg's database: no apt-get, no
 # network. As root it runs apt-get itself, with sudo when that works without
 # a password; otherwise it prints the exact command to run and fails.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|test|qa
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 case "${1:-}" in
-    run) profiles=nocheck; packaging=0; tools="" ;;
-    test) profiles=""; packaging=1; tools=$top/packages.txt ;;
-    *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
+    run) profiles=nocheck; packaging=0; qa_root=0; tools="" ;;
+    test) profiles=""; packaging=1; qa_root=0; tools=$top/packages.txt ;;
+    qa) profiles=""; packaging=1; qa_root=1; tools=$top/packages.txt ;;
+    *) echo "usage: install-deps.sh run|test|qa" >&2; exit 2 ;;
 esac
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$release" ] || { echo "install-deps.sh: /etc/os-release names no release" >&2; exit 1; }
 missing=$(dpkg-query -W -f='${Status}\t${Package}\t${Provides}\n' |
     awk -v profiles="$profiles" -v release="$release" -v packaging="$packaging" \
-        -f "$top/scripts/missing-deps.awk" \
+        -v qa_root="$qa_root" -f "$top/scripts/missing-deps.awk" \
         - "$top/debian/control" ${tools:+"$tools"})
 [ -z "$missing" ] && exit 0
 

@@ -7,7 +7,9 @@
 #     apt-get build-dep installs beside them), the Depends and Recommends of
 #     its binary package;
 #   - optionally the test tools' list (packages.txt): a name followed by
-#     code names is read only on those releases.
+#     code names is read only on those releases; with qa_root set, only the
+#     names marked qa-root are read, the tools of the root in which
+#     `make qa` builds the package.
 # A relation is there when one of its alternatives is installed, or provided
 # by an installed package (libasound2 by libasound2t64), whatever the
 # version: the release's own versions are the ones the lists are written for.
@@ -17,7 +19,7 @@
 # only where the package is built: building the game by hand needs none.
 # Variables: profiles, the active build profiles, separated by spaces;
 # release, this machine's code name; packaging, 1 where the package is built,
-# 0 where only the game is.
+# 0 where only the game is; qa_root, 1 in the root where `make qa` builds it.
 
 FNR == 1 { file++ }
 
@@ -47,11 +49,15 @@ file == 2 {
 file == 3 && FNR == 1 { flush() }
 file == 3 && /^[ \t]*(#|$)/ { next }
 file == 3 {
-    wanted = NF == 1
+    releases = 0
+    of_release = 0
+    of_root = 0
     for (i = 2; i <= NF; i++)
-        if ($i == release)
-            wanted = 1
-    if (wanted)
+        if ($i == "qa-root")
+            of_root = 1
+        else if (++releases && $i == release)
+            of_release = 1
+    if ((!releases || of_release) && (!qa_root || of_root))
         check("test", $1)
 }
 

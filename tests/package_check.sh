@@ -71,7 +71,7 @@ exec_path=$(sed -n 's/^Exec=//p' "$out/root/usr/share/applications/org.tavik.tav
 docs="$out/root/usr/share/doc/tavik"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
     "$docs/copyright" || fail "copyright: not in the machine-readable format"
-grep -qx 'License: MIT' "$docs/copyright" || fail "copyright: licence"
+grep -qx 'License: Expat' "$docs/copyright" || fail "copyright: licence"
 zcat "$docs/changelog.gz" | head -n1 | grep -q "^tavik ($version)" || fail "no changelog.gz of $version"
 
 # Every hardening feature: a position-independent executable, its relocations
@@ -92,9 +92,5 @@ echo "$debug_contents" |
     grep -q " \./usr/lib/debug/\.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-)\.debug\$" ||
     fail "$(basename "$dbgsym") holds no debug symbols for build id $build_id"
 
-# No tag of any level: an error or warning is fixed; an informational or
-# pedantic tag is fixed, or overridden in debian/ with the reason.
-report=$(lintian --allow-root --pedantic --display-info --fail-on error,warning,info,pedantic \
-    "$changes" 2>&1) || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
-[ -z "$report" ] || { echo "$report" >&2; fail "lintian has tags for $(basename "$changes")"; }
+sh "$top/scripts/lintian_check.sh" "$changes" >/dev/null || fail "lintian has tags"
 echo "$check: $(basename "$deb") and its debug symbols hold the game and its files, and lintian has no tag"

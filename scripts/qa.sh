@@ -1,0 +1,133 @@
+#!/bin/sh
+# Debian's quality checks of the package, as Debian's CI runs them on an
+# upload, for one release: the package is built (scripts/build_package.sh,
+# as `make package` builds it) from a clean clone of the committed tree in a
+# new minimal root of the release, and then checked, one line a job with its
+# result and time:
+#   lintian       the release's lintian, pedantic, with informational tags;
+#   blhc          every hardening flag in each compiler and linker line of the
+#                 build log;
+#   licensecheck  each file's licence against debian/copyright;
+#   reprotest     a second build under varied conditions gives the same bytes;
+#   piuparts      install and purge in a new root, nothing left behind; on
+#                 trixie also the upgrade from the Debian 12 build;
+#   autopkgtest   the package's own tests, in a new root that has nothing else.
+# Roots are made by mmdebstrap once and kept as tarballs in ROOTS_DIR, with
+# the packages they downloaded; the builds, logs and packages are in
+# DIR/RELEASE.
+# Usage: qa.sh RELEASE DIR ROOTS_DIR     (as root; bookworm, trixie or forky)
+set -eu
+release=$1
+top=$(cd "$(dirname "$0")/.." && pwd)
+check="qa $release"
+. "$top/scripts/lib.sh"
+. "$top/scripts/roots.sh"
+[ "$(id -u)" -eq 0 ] || fail "roots and chroot need root"
+case $release in bookworm | trixie | forky) ;; *) fail "no release $release" ;; esac
+dir=$(mkdir -p "$2" && cd "$2" && pwd)
+roots=$(mkdir -p "$3" && cd "$3" && pwd)
+work=$dir/$release
+trap unmount_all EXIT
+trap 'exit 1' HUP INT TERM
+
+failed=""
+# job NAME COMMAND [ARGUMENT...]: runs COMMAND, its output in work/NAME.log,
+# and says how it went and in what time.
+job() {
+    name=$1
+    shift
+    started=$(date +%s)
+    if "$@" >"$work/$name.log" 2>&1; then
+        result=passed
+    else
+        result=failed
+        failed="$failed $name"
+    fi
+    printf '%s: %-18s %s in %d s (%s)\n' "$check" "$name" "$result" \
+        $(($(date +%s) - started)) "$work/$name.log"
+}
+skipped() { printf '%s: %-18s skipped: %s\n' "$check" "$1" "$2"; }
+
+# The root where the package of RELEASE is built and its build checked: a
+# clean clone of the committed tree in /root/tavik, the test tools marked
+# qa-root installed.
+root=$work/root
+in_root() {
+    chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 TERM=dumb sh -c "cd /root/tavik && $1"
+}
+# build_in_root RELEASE OUT: the package of RELEASE, built in a new root of
+# it, its .deb, .changes, .buildinfo and build.log in OUT.
+build_in_root() {
+    base_tarball "$1" "$roots/$1.qa.tar.gz"
+    remove_root "$root"
+    mkdir -p "$root" "$roots/$1.qa.archives/partial"
+    tar -C "$root" -xzf "$roots/$1.qa.tar.gz"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    mount_system "$root"
+    mount_in --bind "$roots/$1.qa.archives" "$root/var/cache/apt/archives"
+    git clone -q "$top" "$root/root/tavik"
+    in_root 'sh scripts/install-deps.sh qa && sh scripts/build_package.sh build'
+    rm -rf "$2"
+    mkdir -p "$2"
+    cp "$root"/root/tavik/build/*.deb "$root"/root/tavik/build/*.changes \
+        "$root"/root/tavik/build/*.buildinfo "$root/root/tavik/build/build.log" "$2/"
+}
+
+# reprotest: the package built twice, the second time with another build
+# path, time zone, locale, user and group, umask, file order (disorderfs),
+# number of CPUs, environment, home and kernel name, and later time where
+# faketime works; the .deb files must be the same bytes.
+reproducible() {
+    variations=+all,-domain_host
+    in_root 'faketime "@0" date +%s | grep -qx 0' || variations="$variations,-time"
+    in_root 'id tavik-build >/dev/null 2>&1 || useradd --create-home tavik-build'
+    in_root "reprotest --verbosity 1 --no-diffoscope --store-dir=/root/reprotest \
+        --vary=$variations --vary=user_group.available+=tavik-build:tavik-build \
+        --min-cpus=2 . '../tavik_*.deb' -- null"
+}
+
+# piuparts: installed, removed and purged in a new root of the release,
+# nothing left behind.
+piuparts_of() {
+    option=""
+    [ "$release" != forky ] || option=--no-check-valid-until
+    extra=$(sources_of "$release" | tail -n +2)
+    set --
+    while IFS= read -r line; do
+        [ -z "$line" ] || set -- "$@" --extra-repo="$line"
+    done <<EOF
+$extra
+EOF
+    piuparts --tmpdir="$work" -b "$roots/$release.qa.tar.gz" -d "$release" -m "$mirror" \
+        $option "$@" "$work"/package/tavik_*.deb
+}
+
+# autopkgtest: the tests of debian/tests against the installed package, in
+# a new root of the release unpacked from its tarball (autopkgtest-virt-unshare).
+tests_of() {
+    autopkgtest --output-dir="$work/autopkgtest" "$work"/package/tavik_*.deb "$root/root/tavik/" \
+        -- unshare --release "$release" --tarball "$roots/$release.qa.tar.gz"
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+echo "$check: the package of $(git -C "$top" rev-parse --short HEAD) built and checked in new $release roots"
+job package build_in_root "$release" "$work/package"
+if [ -z "$failed" ]; then
+    job lintian in_root "sh scripts/lintian_check.sh build/tavik_*.changes"
+    job blhc in_root 'blhc --all --debian --line-numbers build/build.log'
+    job licensecheck in_root 'sh scripts/licence_check.sh .'
+    job reprotest reproducible
+    unmount_all
+    job piuparts piuparts_of
+    job autopkgtest tests_of
+else
+    for name in lintian blhc licensecheck reprotest piuparts autopkgtest; do
+        skipped $name "the package did not build"
+    done
+fi
+unmount_all
+remove_root "$root"
+[ -z "$failed" ] || fail "failed:$failed; the logs are in $work"
+echo "$check: every job passed"
