@@ -25,16 +25,23 @@ metainfo="$prefix/share/metainfo/org.tavik.tavik.metainfo.xml"
 [ -f "$desktop" ] || fail "no menu entry"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
 desktop-file-validate "$desktop" || fail "menu entry does not validate"
-# Pedantic, with no remark at all, not even a pedantic one. AppStream before
-# 1.0 (Debian 12's 0.16) does not know the developer element that 1.0 puts in
-# place of developer_name: there, and only there, its one note on that
-# element is let pass.
-report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
-    { echo "$report" >&2; fail "metainfo does not validate"; }
-known_note='^$'
+# Pedantic, with no remark at all, not even a pedantic one, but for a note
+# let pass by name for its reason. AppStream 1.0 and later warn that no home
+# page is given: the game has none, and a made-up address would show as a
+# dead link in a software centre, so that warning is made a note there.
+# AppStream before 1.0 (Debian 12's 0.16) does not know that warning, nor the
+# developer element that 1.0 puts in place of developer_name: there its one
+# note on that element is let pass.
 case "$(appstreamcli --version)" in
-    *"version: 0."*) known_note='^I: org\.tavik\.tavik:[0-9]*: unknown-tag developer$' ;;
+    *"version: 0."*)
+        override=""
+        known_note='^I: org\.tavik\.tavik:[0-9]*: unknown-tag developer$' ;;
+    *)
+        override=--override=url-homepage-missing=info
+        known_note='^I: org\.tavik\.tavik:~: url-homepage-missing$' ;;
 esac
+report=$(appstreamcli validate --pedantic --no-net $override "$metainfo" 2>&1) ||
+    { echo "$report" >&2; fail "metainfo does not validate"; }
 echo "$report" | grep -v "$known_note" | grep -q '^[EWIP]:' &&
     { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
 grep -qx 'Name=ハノイの塔' "$desktop" || fail "menu entry: Name"
