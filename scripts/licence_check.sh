@@ -5,13 +5,15 @@
 # (UNKNOWN: most files carry none, the tree's LICENSE covers them) is not
 # compared; every other one must be the licence debian/copyright gives.
 # debian/copyright itself is not compared: it holds the texts of all the
-# licences it gives.
+# licences it gives; nor are git's files and the build folder, which are not
+# the source.
 # Usage: licence_check.sh SOURCE_DIR
 set -eu
 check=licensecheck
 . "$(dirname "$0")/lib.sh"
 cd "$1"
-found=$(licensecheck --recursive --deb-machine --ignore '^\./debian/copyright$' .) || fail "licensecheck failed"
+found=$(licensecheck --recursive --deb-machine --ignore '^\./(\.git/|build/|debian/copyright$)' .) ||
+    fail "licensecheck failed"
 wrong=$(printf '%s\n' "$found" | awk '
     # debian/copyright: each Files paragraph, its patterns as expressions.
     FNR == 1 { file++ }

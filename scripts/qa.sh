@@ -104,10 +104,22 @@ EOF
 }
 
 # autopkgtest: the tests of debian/tests against the installed package, in
-# a new root of the release unpacked from its tarball (autopkgtest-virt-unshare).
+# a new root of the release unpacked from its tarball, which has nothing
+# else (autopkgtest-virt-chroot: autopkgtest-virt-unshare would need
+# subordinate ids for root in /etc/subuid).
 tests_of() {
+    testbed=$work/testbed
+    remove_root "$testbed"
+    mkdir -p "$testbed"
+    tar -C "$testbed" -xzf "$roots/$release.qa.tar.gz"
+    cp /etc/resolv.conf "$testbed/etc/resolv.conf"
+    mount_system "$testbed"
+    status=0
     autopkgtest --output-dir="$work/autopkgtest" "$work"/package/tavik_*.deb "$root/root/tavik/" \
-        -- unshare --release "$release" --tarball "$roots/$release.qa.tar.gz"
+        -- chroot "$testbed" || status=$?
+    unmount_all
+    remove_root "$testbed"
+    return $status
 }
 
 rm -rf "$work"

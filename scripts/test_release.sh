@@ -91,8 +91,22 @@ before=$(packages)
 echo "$check: make test of $commit in a new $release root ($before packages)"
 started=$(date +%s)
 status=0
-chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 TERM=dumb sh -c 'cd /root/tavik && make test' || status=$?
+# in_root COMMAND [PREFIX...]: COMMAND in the root's clone, chroot run by
+# PREFIX when it is given.
+in_root() {
+    command=$1
+    shift
+    "$@" chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 TERM=dumb sh -c "cd /root/tavik && $command"
+}
+# The packages are installed from the mirror first; the tests then run in a
+# network namespace of their own, with only a loopback device: X servers'
+# abstract sockets belong to the network namespace, so the root's displays
+# and the host's (another suite's) can never be taken for each other.
+in_root 'sh scripts/install-deps.sh test' || status=$?
+if [ $status -eq 0 ]; then
+    in_root 'make test' unshare --net sh -c 'ip link set lo up && exec "$@"' sh || status=$?
+fi
 seconds=$(($(date +%s) - started))
 after=$(packages)
 unmount_all
