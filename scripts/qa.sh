@@ -56,8 +56,9 @@ in_root() {
     chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 TERM=dumb sh -c "cd /root/tavik && $1"
 }
-# build_in_root RELEASE OUT: the package of RELEASE, built in a new root of
-# it, its .deb, .changes, .buildinfo and build.log in OUT.
+# build_in_root RELEASE OUT [VERSION]: the package of RELEASE, built in a new
+# root of it, its .deb, .changes, .buildinfo and build.log in OUT; VERSION,
+# when given, is a changelog entry's version put before the tree's.
 build_in_root() {
     base_tarball "$1" "$roots/$1.qa.tar.gz"
     remove_root "$root"
@@ -67,11 +68,26 @@ build_in_root() {
     mount_system "$root"
     mount_in --bind "$roots/$1.qa.archives" "$root/var/cache/apt/archives"
     git clone -q "$top" "$root/root/tavik"
+    [ -z "${3:-}" ] || earlier_entry "$1" "$3" "$root/root/tavik/debian/changelog"
     in_root 'sh scripts/install-deps.sh qa && sh scripts/build_package.sh build'
     rm -rf "$2"
     mkdir -p "$2"
     cp "$root"/root/tavik/build/*.deb "$root"/root/tavik/build/*.changes \
         "$root"/root/tavik/build/*.buildinfo "$root/root/tavik/build/build.log" "$2/"
+}
+# earlier_entry RELEASE VERSION CHANGELOG: an entry for a build of RELEASE
+# that an upgrade to the next release replaces, before the changelog's own.
+earlier_entry() {
+    {
+        echo "tavik ($2) $1; urgency=medium"
+        echo
+        echo "  * The build of $1, which the upgrade to the next release replaces."
+        echo
+        sed -n '0,/^ -- /s/^ -- /&/p' "$3"
+        echo
+        cat "$3"
+    } >"$3.new"
+    mv "$3.new" "$3"
 }
 
 # reprotest: the package built twice, the second time with another build
@@ -88,7 +104,10 @@ reproducible() {
 }
 
 # piuparts: installed, removed and purged in a new root of the release,
-# nothing left behind.
+# nothing left behind but debconf's folder of templates being read
+# (/var/cache/debconf/tmp.ci), which Debian 13's debconf leaves once any
+# package with templates is installed: the game's own dependencies have them.
+piuparts_ignored=--ignore=/var/cache/debconf/tmp.ci/
 piuparts_of() {
     option=""
     [ "$release" != forky ] || option=--no-check-valid-until
@@ -100,7 +119,7 @@ piuparts_of() {
 $extra
 EOF
     piuparts --tmpdir="$work" -b "$roots/$release.qa.tar.gz" -d "$release" -m "$mirror" \
-        $option "$@" "$work"/package/tavik_*.deb
+        $piuparts_ignored $option "$@" "$work"/package/tavik_*.deb
 }
 
 # autopkgtest: the tests of debian/tests against the installed package, in
@@ -122,6 +141,17 @@ tests_of() {
     return $status
 }
 
+# The upgrade from Debian 12's build to Debian 13's: the package of bookworm,
+# from a local repository, installed in a new bookworm root, the root
+# upgraded to trixie, and this release's package installed over it.
+upgrade_from_bookworm() {
+    repo=$work/bookworm-package
+    (cd "$repo" && dpkg-scanpackages . >Packages)
+    piuparts --tmpdir="$work" -b "$roots/bookworm.qa.tar.gz" -d bookworm -d trixie -m "$mirror" \
+        $piuparts_ignored --bindmount="$repo" --extra-repo="deb [trusted=yes] file://$repo ./" \
+        "$work"/package/tavik_*.deb
+}
+
 rm -rf "$work"
 mkdir -p "$work"
 echo "$check: the package of $(git -C "$top" rev-parse --short HEAD) built and checked in new $release roots"
@@ -134,6 +164,15 @@ if [ -z "$failed" ]; then
     unmount_all
     job piuparts piuparts_of
     job autopkgtest tests_of
+    if [ "$release" = trixie ]; then
+        job package-bookworm build_in_root bookworm "$work/bookworm-package" \
+            "$(sh "$top/scripts/changelog_version.sh")~deb12u1"
+        unmount_all
+        case " $failed " in
+            *" package-bookworm "*) skipped piuparts-upgrade "no package of bookworm" ;;
+            *) job piuparts-upgrade upgrade_from_bookworm ;;
+        esac
+    fi
 else
     for name in lintian blhc licensecheck reprotest piuparts autopkgtest; do
         skipped $name "the package did not build"
