@@ -93,12 +93,13 @@ earlier_entry() {
 # reprotest: the package built twice, the second time with another build
 # path, time zone, locale, user and group, umask, file order (disorderfs),
 # number of CPUs, environment, home and kernel name, and later time where
-# faketime works; the .deb files must be the same bytes.
+# faketime works; the .deb files must be the same bytes. The logic tests,
+# which the package job ran, are not run again: they change no byte.
 reproducible() {
     variations=+all,-domain_host
     in_root 'faketime "@0" date +%s | grep -qx 0' || variations="$variations,-time"
     in_root 'id tavik-build >/dev/null 2>&1 || useradd --create-home tavik-build'
-    in_root "reprotest --verbosity 1 --no-diffoscope --store-dir=/root/reprotest \
+    in_root "DEB_BUILD_OPTIONS=nocheck reprotest --verbosity 1 --no-diffoscope --store-dir=/root/reprotest \
         --vary=$variations --vary=user_group.available+=tavik-build:tavik-build \
         --min-cpus=2 . '../tavik_*.deb' -- null"
 }
