@@ -67,6 +67,10 @@ build_in_root() {
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     mount_system "$root"
     mount_in --bind "$roots/$1.qa.archives" "$root/var/cache/apt/archives"
+    # disorderfs, which reprotest runs as its build user, opens /dev/fuse,
+    # which this host lets only root open: the root has a node of its own.
+    [ -c "$work/fuse" ] || mknod -m 666 "$work/fuse" c 10 229
+    mount_in --bind "$work/fuse" "$root/dev/fuse"
     git clone -q "$top" "$root/root/tavik"
     [ -z "${3:-}" ] || earlier_entry "$1" "$3" "$root/root/tavik/debian/changelog"
     in_root 'sh scripts/install-deps.sh qa && sh scripts/build_package.sh build'
