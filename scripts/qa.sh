@@ -130,7 +130,8 @@ EOF
 # autopkgtest: the tests of debian/tests against the installed package, in
 # a new root of the release unpacked from its tarball, which has nothing
 # else (autopkgtest-virt-chroot: autopkgtest-virt-unshare would need
-# subordinate ids for root in /etc/subuid).
+# subordinate ids for root in /etc/subuid) but the package lists, which
+# mmdebstrap leaves out of the tarball (--apt-upgrade fetches them).
 tests_of() {
     testbed=$work/testbed
     remove_root "$testbed"
@@ -139,8 +140,8 @@ tests_of() {
     cp /etc/resolv.conf "$testbed/etc/resolv.conf"
     mount_system "$testbed"
     status=0
-    autopkgtest --output-dir="$work/autopkgtest" "$work"/package/tavik_*.deb "$root/root/tavik/" \
-        -- chroot "$testbed" || status=$?
+    autopkgtest --apt-upgrade --output-dir="$work/autopkgtest" "$work"/package/tavik_*.deb \
+        "$root/root/tavik/" -- chroot "$testbed" || status=$?
     unmount_all
     remove_root "$testbed"
     return $status
