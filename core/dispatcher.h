@@ -36,7 +36,8 @@ class Dispatcher {
     // front end while a handler ran) on to the front end's own handling: now,
     // or, while a handler runs, in its place among the held events. It runs
     // as an event of the window, not as a handler, so the handler it starts
-    // runs at once.
+    // runs at once; the held events after it wait until its delivery is
+    // whole, the control's own part of it (a key typed into a box) included.
     void PassOn(Handler deliver);
 
     // True while a handler runs.
@@ -57,5 +58,8 @@ class Dispatcher {
     std::function<void()> close_;
     std::deque<Event> held_;
     bool handling_ = false;
+    // True while a held event of the window is being handed on, outside the
+    // handlers it starts.
+    bool passingOn_ = false;
     bool closeRequested_ = false;
 };
