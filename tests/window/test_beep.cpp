@@ -1,7 +1,8 @@
 // The desktop sounds: a beep returns at once, also while the sound system
 // holds the sound thread, and the beeps that came meanwhile give way to the
-// newest; through the real sound library, with no sound device or server, the
-// game stays silent on the terminal.
+// newest; the sounds' end leaves a sound thread held inside the sound system
+// behind instead of waiting for it; through the real sound library, with no
+// sound device or server, the game stays silent on the terminal.
 
 #include "core/one_sound.h"
 #include "core/platform.h"
@@ -43,6 +44,8 @@ class HeldSoundSystem {
     std::counting_semaphore<64> started{0};
     std::binary_semaphore letGo{0};
     bool heldOnce = false;
+    // Released when the output closes, on the sound thread.
+    std::binary_semaphore closed{0};
 
   private:
     std::mutex mutex_;
@@ -53,6 +56,7 @@ class HeldSoundSystem {
 class HeldOutput : public SoundOutput {
   public:
     explicit HeldOutput(HeldSoundSystem& system) : system_(system) {}
+    ~HeldOutput() override { system_.closed.release(); }
 
     bool Start(std::uint32_t id, const char* eventId) override {
         system_.note("start " + std::to_string(id) + " " + eventId);
@@ -79,6 +83,7 @@ class BeepTest : public QObject {
 
   private slots:
     void beepsReturnWhileTheSoundSystemHolds();
+    void endLeavesAHeldSoundThreadBehind();
     void desktopSoundsPrintNothing();
 };
 
@@ -87,8 +92,8 @@ class BeepTest : public QObject {
 // plays, cutting the first sound off.
 void BeepTest::beepsReturnWhileTheSoundSystemHolds() {
     HeldSoundSystem system;
-    std::unique_ptr<BeepSink> sounds =
-        MakeSoundThread([&system](auto) { return std::make_unique<HeldOutput>(system); });
+    std::unique_ptr<BeepSink> sounds = MakeSoundThread(
+        [&system](auto) { return std::make_unique<HeldOutput>(system); }, std::chrono::seconds(20));
     sounds->Play(MB_ICONEXCLAMATION);
     QVERIFY2(system.started.try_acquire_for(std::chrono::seconds(20)), "the beep never played");
     for (int i = 0; i < 20; ++i)
@@ -99,6 +104,25 @@ void BeepTest::beepsReturnWhileTheSoundSystemHolds() {
     sounds.reset();
     QCOMPARE(system.calls(),
              (QStringList{"start 1 dialog-warning", "cancel 1", "start 2 dialog-information"}));
+}
+
+// The sound system holds the first beep's start, as a sound server that no
+// longer finishes its streams holds libcanberra's play, when the game ends:
+// the sounds' end returns with the start still held, and the thread left
+// behind closes its output once the sound system lets it go.
+void BeepTest::endLeavesAHeldSoundThreadBehind() {
+    HeldSoundSystem system;
+    std::unique_ptr<BeepSink> sounds =
+        MakeSoundThread([&system](auto) { return std::make_unique<HeldOutput>(system); },
+                        std::chrono::milliseconds(0));
+    sounds->Play(MB_ICONEXCLAMATION);
+    QVERIFY2(system.started.try_acquire_for(std::chrono::seconds(20)), "the beep never played");
+    sounds.reset();
+    const QStringList atEnd = system.calls();
+    system.letGo.release();
+    QVERIFY2(system.closed.try_acquire_for(std::chrono::seconds(20)),
+             "the thread left behind never closed its output");
+    QCOMPARE(atEnd, QStringList{"start 1 dialog-warning"});
 }
 
 // The desktop's sound library with a count of the plays it has been asked
@@ -133,7 +157,8 @@ void BeepTest::desktopSoundsPrintNothing() {
     dup2(capture.handle(), STDERR_FILENO);
     std::counting_semaphore<64> tried{0};
     std::unique_ptr<BeepSink> sounds = MakeSoundThread(
-        [&tried](auto ended) { return std::make_unique<CountedLibrary>(std::move(ended), tried); });
+        [&tried](auto ended) { return std::make_unique<CountedLibrary>(std::move(ended), tried); },
+        std::chrono::seconds(20));
     for (int i = 0; i < 20; ++i)
         sounds->Play(i % 2 ? MB_ICONASTERISK : MB_ICONEXCLAMATION);
     const bool reached = tried.try_acquire_for(std::chrono::seconds(20));
