@@ -5,12 +5,14 @@
 #include "shell/window/desktop_window.h"
 
 #include "core/form_layout.h"
+#include "core/platform.h"
 #include "shell/desktop/fonts.h"
 #include "shell/widgets/frame_cache_style.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/pictures.h"
 #include "shell/widgets/qt_color.h"
 #include "shell/widgets/spin_button.h"
+#include "shell/window/length_bound.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
 
@@ -21,7 +23,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -177,7 +178,11 @@ void DesktopWindow::buildPanel() {
     // Made in tab order, which is also the order of the focus chain.
     QLineEdit* delay = bound(hanoi_.edtDelay, makeEdit(panel, storedDelayText, {332, 48, 32, 19},
                                                        pixelFont(faceMsGothic, 11)));
-    delay->setMaxLength(std::numeric_limits<int>::max());
+    // A longer text than the bound is refused as a text that is no integer
+    // is refused, with the error box.
+    new LengthBound(delay, [this](const QString& refused) {
+        dispatch([text = refused.toStdString()] { throw ConversionError(text); });
+    });
     QLineEdit* elapsed = bound(hanoi_.edtPT, makeClockBox(panel, {12, 60, 78, 20}));
     QLineEdit* tower = bound(hanoi_.edtTower, makeEdit(panel, storedTowerText, {220, 60, 22, 18},
                                                        pixelFont(faceMsGothic, 11)));
