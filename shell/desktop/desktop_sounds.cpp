@@ -10,6 +10,9 @@
 
 #include "shell/desktop/sound_library.h"
 
+#include <QApplication>
+#include <QMetaObject>
+
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -126,7 +129,13 @@ BeepSink& DesktopSounds() {
     // well under a second after it.
     static SoundWorker sounds(
         [](std::function<void(std::uint32_t)> ended) {
-            return std::make_unique<SoundLibrary>(std::move(ended));
+            // The bell is the display's, rung on the main thread while the
+            // application is there.
+            return std::make_unique<SoundLibrary>(std::move(ended), [] {
+                if (QCoreApplication* app = QCoreApplication::instance())
+                    QMetaObject::invokeMethod(
+                        app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+            });
         },
         std::chrono::milliseconds(250));
     return sounds;

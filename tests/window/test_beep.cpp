@@ -10,10 +10,14 @@
 #include "shell/desktop/sound_library.h"
 #include "support/test_main.h"
 
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -85,6 +89,7 @@ class BeepTest : public QObject {
     void beepsReturnWhileTheSoundSystemHolds();
     void endLeavesAHeldSoundThreadBehind();
     void desktopSoundsPrintNothing();
+    void missingThemeRingsTheBell();
 };
 
 // The first beep's start is held inside the sound system; twenty more beeps
@@ -130,7 +135,7 @@ void BeepTest::endLeavesAHeldSoundThreadBehind() {
 class CountedLibrary final : public SoundOutput {
   public:
     CountedLibrary(std::function<void(std::uint32_t)> ended, std::counting_semaphore<64>& tried)
-        : library_(std::move(ended)), tried_(tried) {}
+        : library_(std::move(ended), [] {}), tried_(tried) {}
 
     bool Start(std::uint32_t id, const char* eventId) override {
         const bool started = library_.Start(id, eventId);
@@ -149,7 +154,7 @@ class CountedLibrary final : public SoundOutput {
 // from the terminal is what the library printed while it opened, played and
 // closed: the sound thread has ended before.
 void BeepTest::desktopSoundsPrintNothing() {
-    QVERIFY2(SoundLibrary([](std::uint32_t) {}).Opened(),
+    QVERIFY2(SoundLibrary([](std::uint32_t) {}, [] {}).Opened(),
              "the sound library did not open: the beeps would reach no sound system");
     QTemporaryFile capture;
     QVERIFY(capture.open());
@@ -168,6 +173,75 @@ void BeepTest::desktopSoundsPrintNothing() {
     close(saved);
     QVERIFY2(reached, "the sound library was never asked to play");
     QCOMPARE(capture.readAll(), QByteArray());
+}
+
+namespace {
+
+// What stderr receives while it lives.
+class StderrCapture {
+  public:
+    StderrCapture() : saved_(dup(STDERR_FILENO)) {
+        file_.open();
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text() {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_;
+};
+
+} // namespace
+
+// With the freedesktop theme's file for a sound in a data folder, the sound
+// is played from it and the bell stays still; where no data folder has the
+// theme, the bell rings in its place, the sound ends at once so that the next
+// beep may ring again, and one line says which package brings the theme,
+// once for the process.
+void BeepTest::missingThemeRingsTheBell() {
+    QTemporaryDir withTheme, withoutTheme;
+    QVERIFY(QDir(withTheme.path()).mkpath("sounds/freedesktop/stereo"));
+    QFile warning(withTheme.path() + "/sounds/freedesktop/stereo/dialog-warning.oga");
+    QVERIFY(warning.open(QIODevice::WriteOnly));
+    warning.close();
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", withoutTheme.path().toUtf8());
+    std::vector<std::uint32_t> ended;
+    int bells = 0;
+    StderrCapture capture;
+    {
+        SoundLibrary library([&ended](std::uint32_t id) { ended.push_back(id); },
+                             [&bells] { ++bells; });
+        qputenv("XDG_DATA_DIRS", withTheme.path().toUtf8());
+        library.Start(1, "dialog-warning");
+        const int bellsWithTheme = bells;
+        qputenv("XDG_DATA_DIRS", withoutTheme.path().toUtf8());
+        QVERIFY(library.Start(2, "dialog-warning"));
+        QVERIFY(library.Start(3, "dialog-information"));
+        QCOMPARE(bellsWithTheme, 0);
+        QVERIFY(bells >= 1);
+    }
+    const QByteArray said = capture.text();
+    qputenv("XDG_DATA_HOME", savedHome);
+    qputenv("XDG_DATA_DIRS", savedDirs);
+    QVERIFY(std::find(ended.begin(), ended.end(), 2u) != ended.end());
+    QVERIFY(std::find(ended.begin(), ended.end(), 3u) != ended.end());
+    QCOMPARE(said, QByteArray("tavik: the freedesktop sound theme is missing, so the display's "
+                              "bell rings in place of its sounds: install the Debian package "
+                              "sound-theme-freedesktop\n"));
 }
 
 TAVIK_TEST_MAIN(BeepTest)

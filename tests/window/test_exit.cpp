@@ -96,6 +96,8 @@ class ExitTest : public QObject {
     void answersWithoutDisplay();
     void refusesWithoutDisplay_data();
     void refusesWithoutDisplay();
+    void saysWhichFontsAreMissing_data();
+    void saysWhichFontsAreMissing();
 };
 
 void ExitTest::endsWithCodeZero_data() {
@@ -194,6 +196,56 @@ void ExitTest::refusesWithoutDisplay() {
     QVERIFY2(error.endsWith('\n'), error.constData());
     QVERIFY2(error.contains(named), error.constData());
     QVERIFY2(error.contains("from a desktop session, or under xvfb-run"), error.constData());
+}
+
+void ExitTest::saysWhichFontsAreMissing_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("the system's fonts: nothing") << QStringList{"/usr/share/fonts"} << QByteArray();
+    QTest::newRow("DejaVu alone")
+        << QStringList{"/usr/share/fonts/truetype/dejavu"}
+        << QByteArray("tavik: the Japanese fonts IPAGothic and IPAMincho are missing, so the "
+                      "captions may show as boxes: install the Debian packages "
+                      "fonts-ipafont-gothic and fonts-ipafont-mincho\n");
+    QTest::newRow("DejaVu and the Gothic faces")
+        << QStringList{"/usr/share/fonts/truetype/dejavu",
+                       "/usr/share/fonts/opentype/ipafont-gothic"}
+        << QByteArray("tavik: the Japanese font IPAMincho is missing, so the captions may show as "
+                      "boxes: install the Debian package fonts-ipafont-mincho\n");
+}
+
+// The game, with only some of the system's fonts for fontconfig to find,
+// says once in one line which Japanese fonts are missing and which Debian
+// packages bring them, and plays on to its quit.
+void ExitTest::saysWhichFontsAreMissing() {
+    QFETCH(QStringList, folders);
+    QFETCH(QByteArray, said);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile config(runtime.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Text));
+    QByteArray text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                      "<fontconfig>\n";
+    for (const QString& folder : folders)
+        text += "<dir>" + folder.toUtf8() + "</dir>\n";
+    text += "<cachedir>" + runtime.filePath("cache").toUtf8() + "</cachedir>\n</fontconfig>\n";
+    config.write(text);
+    config.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(childVariable, "button");
+    environment.insert("FONTCONFIG_FILE", config.fileName());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the program did not end by itself");
+    }
+    QCOMPARE(child.readAllStandardError(), said);
+    QCOMPARE(child.exitCode(), 0);
 }
 
 int main(int argc, char** argv) {
