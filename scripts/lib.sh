@@ -87,6 +87,9 @@ start_failed() { cat "$2" >&2; fail "$1 did not start"; }
 # xvfb_pid, noted in pids. It exports DISPLAY once the display is ready,
 # within 10 s.
 start_virtual_display() {
+    # A number left from an earlier display of the script would be read
+    # before Xvfb's own replaces it.
+    rm -f "$runtime/display"
     Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
         3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
     xvfb_pid=$!

@@ -7,6 +7,7 @@
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
 #include "shell/toolkit_hooks/lost_display.h"
+#include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/toolkit_hooks/screen_reader_status.h"
 #include "shell/widgets/cursor_blink.h"
 #include "shell/widgets/pictures.h"
@@ -38,6 +39,8 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     // a start. It runs on a second core while the application connects to
     // the display, and is done before the first text is measured.
     std::thread fontConfiguration([] { FcInit(); });
+    // GLib's own end at a lost session bus is not the game's.
+    PlayOnAtLostSessionBus();
     // Without a display to connect to, one line and exit code 1.
     DisplayGuard displayGuard;
     QApplication app(argc, argv);
