@@ -28,9 +28,11 @@ void DesktopWindow::bindPlayKeys() {
     // that no shortcut names is tried again without it.
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
     for (int t = 1; t <= 3; ++t)
-        bind(QKeySequence(Qt::CTRL | digits[t - 1]),
-             [this, t] { pressField([t] { return std::optional(TowerKeyPress(game, t)); }); });
-    bind(QKeySequence(Qt::Key_Escape), [this] { pressField([] { return PutBackPress(game); }); });
+        bind(QKeySequence(Qt::CTRL | digits[t - 1]), [this, t] {
+            hanoi_.FieldPressed([t] { return std::optional(TowerKeyPress(game, t)); });
+        });
+    bind(QKeySequence(Qt::Key_Escape),
+         [this] { hanoi_.FieldPressed([] { return PutBackPress(game); }); });
     // The keys of every GNOME and KDE game for a new game and for quitting.
     bind(QKeySequence(Qt::CTRL | Qt::Key_N),
          [this] { widgetOf<QPushButton>(hanoi_.BBReset)->click(); });
