@@ -176,7 +176,7 @@ void DesktopWindow::buildPanel() {
     // A longer text than the bound is refused as a text that is no integer
     // is refused, with the error box.
     new LengthBound(delay, [this](const QString& refused) {
-        dispatch([text = refused.toStdString()] { throw ConversionError(text); });
+        hanoi_.Handle([text = refused.toStdString()] { throw ConversionError(text); });
     });
     QLineEdit* elapsed = bound(hanoi_.edtPT, makeClockBox(panel, {12, 60, 78, 20}));
     QLineEdit* tower = bound(hanoi_.edtTower, makeEdit(panel, storedTowerText, {220, 60, 22, 18},

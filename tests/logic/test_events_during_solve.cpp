@@ -76,7 +76,7 @@ void closeWindow(NullGame& g, Journal&) {
 // does, and then what the control itself does with the event.
 void inputEvent(NullGame& g, std::function<void()> handler, std::function<void()> controlsOwn) {
     g->dispatcher.PassOn([&g, handler = std::move(handler), controlsOwn = std::move(controlsOwn)] {
-        g.nullWindow().Dispatch(handler);
+        g->Handle(handler);
         controlsOwn();
     });
 }
