@@ -1,7 +1,5 @@
 #include "shell/desktop/sound_library.h"
 
-#include "core/form_layout.h"
-
 #include <dlfcn.h>
 
 namespace {
@@ -21,11 +19,18 @@ void silenceAlsa() {
         set(silentAlsa);
 }
 
+// Written once at the start, before the sound thread that reads it starts.
+std::string applicationName;
+
 template <typename Function> void find(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(dlsym(library, name));
 }
 
 } // namespace
+
+void NameSoundApplication(const std::string& name) {
+    applicationName = name;
+}
 
 SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended) : ended_(std::move(ended)) {
     silenceAlsa();
@@ -54,8 +59,10 @@ SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended) : ended_(st
         context_ = nullptr;
         return;
     }
-    changeProps(context_, CA_PROP_APPLICATION_NAME, windowCaption, CA_PROP_APPLICATION_ID,
-                "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
+    changeProps(context_, CA_PROP_APPLICATION_ID, "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME,
+                "tavik", nullptr);
+    if (!applicationName.empty())
+        changeProps(context_, CA_PROP_APPLICATION_NAME, applicationName.c_str(), nullptr);
 }
 
 SoundLibrary::~SoundLibrary() {

@@ -7,6 +7,11 @@
 #include <canberra.h>
 
 #include <functional>
+#include <string>
+
+// The name under which the desktop's volume mixer shows the game's sounds,
+// given before the first beep; without one, the sound system names them.
+void NameSoundApplication(const std::string& name);
 
 class SoundLibrary final : public SoundOutput {
   public:

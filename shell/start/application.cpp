@@ -4,6 +4,7 @@
 #include "game/thanoi.h"
 #include "shell/desktop/desktop_sounds.h"
 #include "shell/desktop/fonts.h"
+#include "shell/desktop/sound_library.h"
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
 #include "shell/toolkit_hooks/lost_display.h"
@@ -11,6 +12,7 @@
 #include "shell/widgets/cursor_blink.h"
 #include "shell/widgets/pictures.h"
 #include "shell/window/desktop_window.h"
+#include "shell/window/words.h"
 
 #include <QApplication>
 
@@ -24,6 +26,7 @@ void SetUpApplication() {
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.tavik");
     installFontSubstitutes();
+    NameSoundApplication(Words::title().toStdString());
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
 }
