@@ -30,10 +30,10 @@ void DesktopWindow::bindPlayKeys() {
 void DesktopWindow::playKey(const PlayKey& key) {
     switch (key.action) {
     case PlayKey::Action::Tower:
-        pressField([t = key.tower] { return std::optional(TowerKeyPress(game, t)); });
+        hanoi_.FieldPressed([t = key.tower] { return std::optional(TowerKeyPress(game, t)); });
         break;
     case PlayKey::Action::PutBack:
-        pressField([] { return PutBackPress(game); });
+        hanoi_.FieldPressed([] { return PutBackPress(game); });
         break;
     case PlayKey::Action::NewGame:
         widgetOf<QPushButton>(hanoi_.BBReset)->click();
