@@ -29,6 +29,10 @@ void SetUpApplication() {
     NameSoundApplication(Words::title().toStdString());
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
+    // The game's own texts, in the language of the translation installed.
+    SetTranslationSource([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
 }
 
 int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) {
