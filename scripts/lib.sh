@@ -166,6 +166,10 @@ game_window() {
     xdotool search --onlyvisible --pid "$1" --name "^$title\$" 2>/dev/null | head -n1 | grep .
 }
 
+# The id of a shown window of the program running as PID, whatever its
+# title (the game's in another language), once it has one.
+shown_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 | grep .; }
+
 # The colours of the game's picture, as ImageMagick gives them.
 navy='srgb(0,0,128)'
 grey='srgb(128,128,128)'

@@ -7,6 +7,7 @@
 #include "shell/desktop/sound_library.h"
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
+#include "shell/start/translations.h"
 #include "shell/toolkit_hooks/lost_display.h"
 #include "shell/toolkit_hooks/screen_reader_status.h"
 #include "shell/widgets/cursor_blink.h"
@@ -51,6 +52,8 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     displayGuard.connected();
     EndAtLostDisplay();
     fontConfiguration.join();
+    // Before the first text is looked up.
+    const Translations translations(Translations::Otherwise::Japanese);
     SetUpApplication();
     ScreenReaderStatus screenReaderStatus;
     CursorBlinkTimeout blinkTimeout;

@@ -45,8 +45,12 @@ void DesktopWindow::describeControls() {
     describe(widgetOf<QWidget>(hanoi_.edtNT), Words::timeOfDay(), Words::timeOfDayDescription());
     describe(widgetOf<QWidget>(hanoi_.edtPT), Words::elapsed(), Words::elapsedDescription());
     describe(widgetOf<QWidget>(hanoi_.BBReset), Words::reset(), Words::resetDescription());
-    describe(widgetOf<QWidget>(hanoi_.edtTower), Words::diskCount(), Words::diskCountDescription());
-    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan), Words::diskCount(),
+    // The label beside the box, which a translation may shorten to fit,
+    // reads to screen readers as the box's name.
+    widgetOf<QWidget>(hanoi_.lblDan)->setAccessibleName(Words::diskCountName());
+    describe(widgetOf<QWidget>(hanoi_.edtTower), Words::diskCountName(),
+             Words::diskCountDescription());
+    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan), Words::diskCountName(),
                  Words::diskSpinDescription(), Words::moreDisks(), Words::fewerDisks());
     describe(widgetOf<QWidget>(hanoi_.edtDelay), Words::delay(), Words::delayDescription());
     describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay), Words::delay(),

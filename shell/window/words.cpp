@@ -7,6 +7,8 @@
 
 #include "game/state.h"
 
+#include <algorithm>
+
 QString Words::title() {
     return tr("ハノイの塔");
 }
@@ -32,7 +34,7 @@ QString Words::mouseKeys() {
 }
 
 QString Words::diskCount() {
-    return tr("段");
+    return tr("段", "the label beside the disk-count box");
 }
 
 QString Words::delay() {
@@ -51,6 +53,10 @@ QString Words::playfield() {
     return tr("盤面");
 }
 
+QString Words::diskCountName() {
+    return tr("段", "the disk-count box and its spinner, to screen readers");
+}
+
 QString Words::windowDescription() {
     QString text = tr("左クリックで塔の一番上の円盤を選び、右クリックで置きます。");
     for (const PlayKey& key : playKeys)
@@ -67,7 +73,7 @@ QString Words::elapsedDescription() {
 }
 
 QString Words::resetDescription() {
-    return tr("%1の数でゲームを最初からやり直します").arg(diskCount());
+    return tr("%1の数でゲームを最初からやり直します").arg(diskCountName());
 }
 
 QString Words::diskCountDescription() {
@@ -79,11 +85,11 @@ QString Words::diskSpinDescription() {
 }
 
 QString Words::moreDisks() {
-    return tr("%1を増やす").arg(diskCount());
+    return tr("%1を増やす").arg(diskCountName());
 }
 
 QString Words::fewerDisks() {
-    return tr("%1を減らす").arg(diskCount());
+    return tr("%1を減らす").arg(diskCountName());
 }
 
 QString Words::delayDescription() {
@@ -117,7 +123,7 @@ QString Words::keyDoes(const PlayKey& key) {
     case PlayKey::Action::PutBack:
         return tr("持っている円盤を元の塔に戻す");
     case PlayKey::Action::NewGame:
-        return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCount(), reset());
+        return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCountName(), reset());
     case PlayKey::Action::Quit:
         return tr("ゲームを終了する（%1）").arg(quit());
     }
@@ -126,4 +132,23 @@ QString Words::keyDoes(const PlayKey& key) {
 
 QString Words::notAnInteger(const QString& rejected) {
     return tr("'%1' は整数ではありません.").arg(rejected);
+}
+
+QString Words::usage() {
+    QString text = tr("使い方: tavik [--help | --version]\n"
+                      "夜空の下のハノイの塔のパズル: すべての円盤を一枚ずつ左の塔から右の塔へ、\n"
+                      "小さい円盤の上に大きい円盤を置かずに移すか、ゲームに解かせます。\n"
+                      "\n"
+                      "  --help     この使い方を表示して終了する\n"
+                      "  --version  ゲームの名前と版を表示して終了する\n"
+                      "\n"
+                      "ほかの引数は Qt に渡されます（-platform NAME など）。\n"
+                      "\n"
+                      "ウィンドウのキー（フォーカスがどこにあっても効きます）:\n");
+    qsizetype width = 0;
+    for (const PlayKey& key : playKeys)
+        width = std::max(width, key.name().size());
+    for (const PlayKey& key : playKeys)
+        text += QStringLiteral("  %1  %2\n").arg(key.name(), -int(width)).arg(keyDoes(key));
+    return text;
 }

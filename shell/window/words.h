@@ -1,9 +1,10 @@
 #pragma once
 // Every text of the desktop's front end that a player sees or hears, in the
 // game's own Japanese: the window's title and captions, the names and
-// descriptions that screen readers read, and the error box's text, each
-// inside tr(), where a translation can replace it. The playfield's
-// description is the game's own text (game/playfield_text.cpp).
+// descriptions that screen readers read, the error box's text and the answer
+// to --help, each inside tr(), where the player's translation replaces it
+// (shell/start/translations.h). The playfield's description is the game's
+// own text (game/playfield_text.cpp).
 
 #include "shell/window/play_key_list.h"
 
@@ -23,6 +24,7 @@ class Words {
     static QString reset();
     static QString resetNote();
     static QString mouseKeys();
+    // The label beside the disk-count box.
     static QString diskCount();
     static QString delay();
     static QString solve();
@@ -32,6 +34,9 @@ class Words {
     // playfield's name, the window's description with its keys, and each
     // control's description and the names of the spinners' halves.
     static QString playfield();
+    // The disk-count box and its spinner, which the label beside them names
+    // on the screen.
+    static QString diskCountName();
     static QString windowDescription();
     static QString timeOfDayDescription();
     static QString elapsedDescription();
@@ -52,4 +57,7 @@ class Words {
 
     // The error box's text for a rejected text of an edit box.
     static QString notAnInteger(const QString& rejected);
+
+    // The answer to --help, with the playing keys.
+    static QString usage();
 };
