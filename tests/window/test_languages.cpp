@@ -37,8 +37,8 @@ QString accessibleName(QWidget* widget) {
 
 // What the window shows in the language the locale chose, one line each:
 // its title, the names of 自動 and of the disk-count box, the start of the
-// playfield's description, the error box's text and button, and the edit
-// boxes' numbers.
+// playfield's description, the error box's text and button, the edit
+// boxes' numbers, and a text of Qt's own, an edit box's menu entry.
 int reportLanguage() {
     const Translations translations(Translations::Otherwise::Japanese);
     SetUpApplication();
@@ -66,6 +66,7 @@ int reportLanguage() {
         QString::fromStdString(PlayfieldText(game)).left(6),
         box,
         numbers,
+        QCoreApplication::translate("QLineEdit", "&Undo"),
     };
     for (const QString& line : lines)
         std::printf("%s\n", line.toUtf8().constData());
@@ -145,38 +146,50 @@ class LanguagesTest : public QObject {
 void LanguagesTest::chosenByTheLocale_data() {
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("qt");
     QTest::addColumn<QString>("help");
     const QString usage = "Usage: tavik";
     const QString japaneseUsage = "使い方: tavik";
-    QTest::newRow("no locale") << QStringList{} << japanese << usage;
-    QTest::newRow("C") << QStringList{"LANG=C"} << japanese << usage;
-    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << japanese << usage;
-    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << japanese << usage;
-    QTest::newRow("ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << japanese << japaneseUsage;
-    QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << english << usage;
-    QTest::newRow("en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << english << usage;
+    // Qt's own texts where the locale chose Japanese, and Qt's English
+    // where it chose none.
+    const QString qtJapanese = "元に戻す(&U)";
+    const QString qtEnglish = "&Undo";
+    QTest::newRow("no locale") << QStringList{} << japanese << qtEnglish << usage;
+    QTest::newRow("C") << QStringList{"LANG=C"} << japanese << qtEnglish << usage;
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << japanese << qtEnglish << usage;
+    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << japanese << qtEnglish << usage;
+    QTest::newRow("ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << japanese << qtJapanese
+                                 << japaneseUsage;
+    QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << english << qtEnglish
+                                 << usage;
+    QTest::newRow("en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << english << qtEnglish
+                                 << usage;
     QTest::newRow("de_DE.UTF-8, no German shipped")
-        << QStringList{"LANG=de_DE.UTF-8"} << japanese << usage;
+        << QStringList{"LANG=de_DE.UTF-8"} << japanese << qtEnglish << usage;
     QTest::newRow("LANGUAGE=en:ja over LANG=ja_JP.UTF-8")
-        << QStringList{"LANGUAGE=en:ja", "LANG=ja_JP.UTF-8"} << english << usage;
+        << QStringList{"LANGUAGE=en:ja", "LANG=ja_JP.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LANGUAGE=ja:en over LANG=en_US.UTF-8")
-        << QStringList{"LANGUAGE=ja:en", "LANG=en_US.UTF-8"} << japanese << japaneseUsage;
+        << QStringList{"LANGUAGE=ja:en", "LANG=en_US.UTF-8"} << japanese << qtJapanese
+        << japaneseUsage;
     QTest::newRow("LANGUAGE=de:en, the first language shipped")
-        << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << english << usage;
+        << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LC_ALL=en_US.UTF-8 over LANG=ja_JP.UTF-8")
-        << QStringList{"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << english << usage;
+        << QStringList{"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LC_MESSAGES=en_US.UTF-8 over LANG=ja_JP.UTF-8")
-        << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << english << usage;
+        << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << english << qtEnglish
+        << usage;
     QTest::newRow("LC_ALL=ja_JP.UTF-8 over LC_MESSAGES=en_US.UTF-8")
-        << QStringList{"LC_ALL=ja_JP.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << japanese
+        << QStringList{"LC_ALL=ja_JP.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << japanese << qtJapanese
         << japaneseUsage;
 }
 
 void LanguagesTest::chosenByTheLocale() {
     QFETCH(QStringList, settings);
     QFETCH(QString, window);
+    QFETCH(QString, qt);
     QFETCH(QString, help);
-    QCOMPARE(run(QCoreApplication::applicationFilePath(), {"--report"}, settings), window);
+    QCOMPARE(run(QCoreApplication::applicationFilePath(), {"--report"}, settings),
+             window + qt + "\n");
     QVERIFY(run(TAVIK_PROGRAM, {"--help"}, settings).startsWith(help));
 }
 
