@@ -12,6 +12,7 @@ const QString gameFolder = QStringLiteral(":/i18n");
 
 Translations::Translations(Otherwise otherwise) {
     bool chosen = false;
+    // The locale's languages, most wanted first; Japanese is the game's own.
     for (const QString& name : QLocale().uiLanguages()) {
         const QLocale locale(name);
         if (locale.language() == QLocale::Japanese) {
@@ -31,7 +32,9 @@ Translations::Translations(Otherwise otherwise) {
         language_ = QLocale::English;
     if (!game_.isEmpty())
         QCoreApplication::installTranslator(&game_);
-    // Qt speaks English of its own; Japanese only where the locale chose it.
+    // Qt's own texts in the language that the locale chose; English, Qt's
+    // own language, needs none, and neither does a window that stays
+    // Japanese because the locale chose no language the game speaks.
     if (chosen && language_ != QLocale::English &&
         qt_.load(QLocale(language_), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

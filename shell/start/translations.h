@@ -23,11 +23,9 @@ class Translations {
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // The language chosen.
-    QLocale::Language language() const { return language_; }
-
   private:
     QTranslator game_;
     QTranslator qt_;
+    // The language chosen: the game's own unless a translation was found.
     QLocale::Language language_ = QLocale::Japanese;
 };
