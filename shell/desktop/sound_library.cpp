@@ -1,6 +1,5 @@
 #include "shell/desktop/sound_library.h"
 
-#include "core/form_layout.h"
 #include "core/platform.h"
 
 #include <algorithm>
@@ -28,6 +27,9 @@ void silenceAlsa() {
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(silentAlsa);
 }
+
+// Written once at the start, before the sound thread that reads it starts.
+std::string applicationName;
 
 template <typename Function> void find(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(dlsym(library, name));
@@ -87,6 +89,10 @@ constexpr std::uint32_t bellMs = 100;
 
 } // namespace
 
+void NameSoundApplication(const std::string& name) {
+    applicationName = name;
+}
+
 SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended, std::function<void()> bell)
     : ended_(std::move(ended)), bell_(std::move(bell)) {
     silenceAlsa();
@@ -115,8 +121,10 @@ SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended, std::functi
         context_ = nullptr;
         return;
     }
-    changeProps(context_, CA_PROP_APPLICATION_NAME, windowCaption, CA_PROP_APPLICATION_ID,
-                "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
+    changeProps(context_, CA_PROP_APPLICATION_ID, "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME,
+                "tavik", nullptr);
+    if (!applicationName.empty())
+        changeProps(context_, CA_PROP_APPLICATION_NAME, applicationName.c_str(), nullptr);
 }
 
 SoundLibrary::~SoundLibrary() {

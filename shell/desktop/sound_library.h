@@ -15,6 +15,10 @@
 #include <functional>
 #include <string>
 
+// The name under which the desktop's volume mixer shows the game's sounds,
+// given before the first beep; without one, the sound system names them.
+void NameSoundApplication(const std::string& name);
+
 class SoundLibrary final : public SoundOutput {
   public:
     // Opens the library and a context on the desktop's sound system, named

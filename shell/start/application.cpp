@@ -4,14 +4,17 @@
 #include "game/thanoi.h"
 #include "shell/desktop/desktop_sounds.h"
 #include "shell/desktop/fonts.h"
+#include "shell/desktop/sound_library.h"
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
+#include "shell/start/translations.h"
 #include "shell/toolkit_hooks/lost_display.h"
 #include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/toolkit_hooks/screen_reader_status.h"
 #include "shell/widgets/cursor_blink.h"
 #include "shell/widgets/pictures.h"
 #include "shell/window/desktop_window.h"
+#include "shell/window/words.h"
 
 #include <QApplication>
 
@@ -25,8 +28,13 @@ void SetUpApplication() {
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.tavik");
     installFontSubstitutes();
+    NameSoundApplication(Words::title().toStdString());
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
+    // The game's own texts, in the language of the translation installed.
+    SetTranslationSource([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
 }
 
 int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) {
@@ -47,6 +55,8 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     displayGuard.connected();
     EndAtLostDisplay();
     fontConfiguration.join();
+    // Before the first text is looked up.
+    const Translations translations(Translations::Otherwise::Japanese);
     SetUpApplication();
     ScreenReaderStatus screenReaderStatus;
     CursorBlinkTimeout blinkTimeout;

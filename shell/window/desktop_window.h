@@ -19,6 +19,7 @@
 #include <string>
 
 class PlayfieldView;
+struct PlayKey;
 
 class DesktopWindow : public QWidget, public FormPeer {
     Q_OBJECT
@@ -66,8 +67,9 @@ class DesktopWindow : public QWidget, public FormPeer {
     // Gives the playfield a new description, which screen readers are told
     // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
-    // The keys that play (shell/window/play_keys.cpp).
+    // The keys that play and what each does (shell/window/play_keys.cpp).
     void bindPlayKeys();
+    void playKey(const PlayKey& key);
     void showDamage();
     void flushDamage();
     // Paces the canvas's flushes to the refresh rate of the window's screen.
