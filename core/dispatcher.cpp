@@ -8,7 +8,7 @@
 void Dispatcher::Deliver(Handler handler, Finish finish) {
     Event event{std::move(handler), std::move(finish)};
     if (handling_) {
-        held_.push_back(std::move(event));
+        hold(std::move(event));
         return;
     }
     // A handler started by a held event being handed on runs now, and leaves
@@ -28,6 +28,8 @@ void Dispatcher::Deliver(Handler handler, Finish finish) {
     while (!held_.empty()) {
         Event next = std::move(held_.front());
         held_.pop_front();
+        if (!next.passOn)
+            --heldHandlers_;
         run(next);
     }
 }
@@ -41,7 +43,16 @@ void Dispatcher::DeliverTick(const void* source, Handler handler) {
     const bool alreadyHeld = std::any_of(
         held_.begin(), held_.end(), [source](const Event& e) { return e.tickSource == source; });
     if (!alreadyHeld)
-        held_.push_back(std::move(event));
+        hold(std::move(event));
+}
+
+void Dispatcher::hold(Event event) {
+    if (!event.passOn) {
+        if (heldHandlers_ >= heldBound)
+            return;
+        ++heldHandlers_;
+    }
+    held_.push_back(std::move(event));
 }
 
 void Dispatcher::PassOn(Handler deliver) {
@@ -74,6 +85,7 @@ void Dispatcher::run(const Event& event) {
         // The program ends as 終了 ends it; nothing held runs any more.
         closeRequested_ = false;
         held_.clear();
+        heldHandlers_ = 0;
         passingOn_ = outer;
         close_();
         return;

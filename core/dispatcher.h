@@ -15,6 +15,12 @@
 
 class Dispatcher {
   public:
+    // The most events of each kind that wait for a handler: handlers, and the
+    // window's own events (the player's input, which the front end bounds).
+    // As a full message queue refuses a new message, a handler that comes
+    // when this many wait is dropped: what came first runs.
+    static constexpr int heldBound = 10000;
+
     using Handler = std::function<void()>;
     // What the front end does once its handler has returned: given the text
     // that a conversion error rejected, or nothing when the handler ran to
@@ -53,11 +59,14 @@ class Dispatcher {
         const void* tickSource = nullptr;
         bool passOn = false;
     };
+    void hold(Event event);
     void run(const Event& event);
 
     std::function<void()> close_;
     std::deque<Event> held_;
     bool handling_ = false;
+    // How many of the held events are handlers, not the window's own.
+    int heldHandlers_ = 0;
     // True while a held event of the window is being handed on, outside the
     // handlers it starts.
     bool passingOn_ = false;

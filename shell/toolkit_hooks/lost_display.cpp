@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +24,10 @@ std::atomic_flag ending = ATOMIC_FLAG_INIT;
     if (!ending.test_and_set()) {
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
+        // Nothing meeting the loss on another thread meanwhile (GTK's own
+        // connection, on Wayland) adds a line of its own.
+        if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
         std::_Exit(1);
     }
     for (;;)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -260,5 +261,28 @@ const DuringSolveCase duringSolveCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(NullFrontEnd, EventsDuringSolve, testing::ValuesIn(duringSolveCases));
+
+// At most Dispatcher::heldBound handlers wait for a solve, as a full queue
+// refuses a new message: of a screen reader's presses during a solve, more
+// than that, the first run after it, in order, and the rest are dropped.
+TEST(HeldHandlers, BoundedNewestDropped) {
+    NullGame g;
+    g.startGame("3", "0");
+    std::vector<int> ran;
+    bool arrived = false;
+    g.nullWindow().desktopAsks = [&] {
+        if (std::exchange(arrived, true))
+            return;
+        for (int i = 0; i < Dispatcher::heldBound + 5; ++i)
+            g->Handle([&ran, i] { ran.push_back(i); });
+    };
+    g->Handle([&] { g->btnAutoClick(); });
+    ASSERT_EQ(ran.size(), std::size_t{Dispatcher::heldBound});
+    for (int i = 0; i < Dispatcher::heldBound; ++i)
+        ASSERT_EQ(ran[i], i);
+    // The queue takes new handlers again once it has run.
+    g->Handle([&ran] { ran.push_back(-1); });
+    EXPECT_EQ(ran.back(), -1);
+}
 
 } // namespace

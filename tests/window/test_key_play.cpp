@@ -6,6 +6,7 @@
 
 #include "checks/beep_names.h"
 #include "checks/tower_check.h"
+#include "core/dispatcher.h"
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/playfield_view.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -122,6 +124,7 @@ class KeyPlayTest : public QObject {
     void keyWaitsForTheSolve();
     void typingWaitsForTheSolve_data();
     void typingWaitsForTheSolve();
+    void heldInputIsBounded();
     void playfieldTold_data();
     void playfieldTold();
     void playfieldObject();
@@ -304,6 +307,43 @@ void KeyPlayTest::typingWaitsForTheSolve() {
     QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
     QCOMPARE(delay->text(), text);
+}
+
+// A flood during a solve: mouse motion with no button down, then more key
+// strokes into the delay box than the held input's bound takes, then a click
+// on the delay spinner's up half. The motion is not held; of the keys, as
+// many presses as fit with their releases are typed, the first ones; the
+// rest, and the click after them, are dropped whole, so no key or button is
+// left pressed.
+void KeyPlayTest::heldInputIsBounded() {
+    GameFixture f;
+    startGameByReset(f, "3", "0");
+    auto* delay = f.control<QLineEdit>("edtDelay");
+    delay->setFocus();
+    for (int i = 0; i < 1000; ++i)
+        QCoreApplication::postEvent(&f.desktopWindow(),
+                                    new QMouseEvent(QEvent::MouseMove, QPointF(i % 500, 100),
+                                                    QPointF(i % 500, 100), Qt::NoButton,
+                                                    Qt::NoButton, {}));
+    const int strokes = Dispatcher::heldBound;
+    for (int i = 0; i < strokes; ++i) {
+        const QString digit = QString::number(i % 10);
+        const auto key = Qt::Key(Qt::Key_0 + i % 10);
+        QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyPress, key, {}, digit));
+        QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyRelease, key, {}, digit));
+    }
+    auto* spin = f.control<SpinButtonWidget>("SpnBtnDelay");
+    const QPoint upHalf(spin->width() / 2, spin->height() / 4);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(spin, new QMouseEvent(type, upHalf, spin->mapToGlobal(upHalf),
+                                                          Qt::LeftButton, Qt::LeftButton, {}));
+
+    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
+    QString typed;
+    for (int i = 0; i < Dispatcher::heldBound / 2; ++i)
+        typed += QString::number(i % 10);
+    QCOMPARE(delay->text(), "0" + typed);
+    QCOMPARE(game.delayCount, 0);
 }
 
 void KeyPlayTest::playfieldTold_data() {
