@@ -16,15 +16,23 @@ void Thanoi::btnAutoClick() {
     init();
     if (!startShown)
         gamen();
+    report({GameReport::Kind::solveStarted, game.dan, {}});
     Movetower(game.dan, 1, 3, 2);
     game.redrawDue = false;
     // The last moves, or the new scene of a solve without moves, are shown
     // before the handler returns.
     canvas.FlushAll();
+    // A solve cut short by a close ends with the window.
+    if (!CloseRequested())
+        report({GameReport::Kind::solveEnded, game.dan, {}});
 }
 
 void Thanoi::edtDelayKeyPress(char32_t& Key) {
-    if (Key != 13)
+    // The key-press event carries characters, not keys: Enter reaches the
+    // box as a carriage return, character 13. Every other character is left
+    // to the box.
+    constexpr char32_t carriageReturn = 13;
+    if (Key != carriageReturn)
         return;
     game.delayCount = TextToInt(edtDelay.Text());
     Key = 0;

@@ -33,7 +33,12 @@ void Thanoi::SpnBtnDanUpClick() {
 }
 
 // The delay spinners change only the solver's pace and its box; at a bound
-// the box is still rewritten, replacing any text typed there.
+// the box is still rewritten, replacing any text typed there. The delay is
+// kept twice on purpose: delayCount is the pace in force, set by the last
+// set-up, solve or Enter, and the spinners step from it; the box is what the
+// player reads and types, and the set-up and the solver read it back, so a
+// delay typed there takes effect at the next Reset or solve, while a spin
+// click replaces what was typed.
 void Thanoi::SpnBtnDelayDownClick() {
     if (game.delayCount > 100)
         game.delayCount -= 100;

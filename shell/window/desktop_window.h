@@ -7,7 +7,6 @@
 // its names for screen readers in accessibility.cpp and the playing keys in
 // play_keys.cpp.
 
-#include "game/field_press.h"
 #include "game/thanoi.h"
 #include "shell/window/held_input.h"
 
@@ -20,6 +19,7 @@
 #include <string>
 
 class PlayfieldView;
+struct PlayKey;
 
 class DesktopWindow : public QWidget, public FormPeer {
     Q_OBJECT
@@ -34,13 +34,13 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The form's window operations: its place, size and closing, as the
     // set-up and the commands use them, and its answers to the desktop
     // during a handler.
-    void Created() override;
     void SetWindowPos(int left, int top) override { move(left, top); }
     void SetClientSize(int width, int height) override { resize(width, height); }
     int ClientWidth() const override { return width(); }
     int ClientHeight() const override { return height(); }
     void Close() override { close(); }
     void AnswerDesktop() override;
+    void ShowErrorBox(const std::string& rejected) override;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -61,23 +61,15 @@ class DesktopWindow : public QWidget, public FormPeer {
     // anything asks for them (shell/window/accessibility.cpp).
     static void installAccessibleRoles();
     void describeControls();
-    // Runs a handler through the form's dispatcher: now, or once the handler
-    // that runs has returned. A conversion error stops it and shows the error
-    // box; when it ran to its end, after runs. A close asked for meanwhile is
-    // carried out when it returns, and neither runs then.
-    void dispatch(std::function<void()> handler, std::function<void()> after = {});
-    // Runs the set-up or the solver, which lay the towers out anew; the
-    // playfield is told again when it ran to its end.
-    void dispatchThenTellPlayfield(std::function<void()> handler);
-    // A press on the playfield, from the mouse or a key, and what it did
-    // told to screen readers. The press is found when it runs, from the
-    // towers as they stand then (none: the key does nothing).
-    void pressField(std::function<std::optional<FieldPress>()> findPress);
+    // What the game reports, told to screen readers: the playfield's new
+    // description after a new game, a press and a solve.
+    void hear(const GameReport& what);
     // Gives the playfield a new description, which screen readers are told
     // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
-    // The keys that play (shell/window/play_keys.cpp).
+    // The keys that play and what each does (shell/window/play_keys.cpp).
     void bindPlayKeys();
+    void playKey(const PlayKey& key);
     void showDamage();
     void flushDamage();
     // Paces the canvas's flushes to the refresh rate of the window's screen.
@@ -88,7 +80,6 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The panel's controls in tab order, tab stops or not.
     std::array<QWidget*, 9> panelOrder_{};
     PlayfieldView* playfield_ = nullptr;
-    bool activated_ = false;
     bool damageQueued_ = false;
     // The player's input while a handler answers the desktop.
     HeldInput heldInput_{hanoi_.dispatcher};

@@ -1,7 +1,5 @@
-// The keys that play: Ctrl+1, Ctrl+2 and Ctrl+3 (also with the keypad's
-// digits) act on tower 1, 2 or 3, Escape puts a held disk back, Ctrl+N
-// starts a new game as リセット does and Ctrl+Q quits as 終了 does, wherever
-// the keyboard focus is in the window. They are window shortcuts, so they
+// The keys that play (shell/window/play_key_list.h), bound wherever the
+// keyboard focus is in the window. They are window shortcuts, so they
 // reach no control: they type nothing into the boxes and move no focus. What
 // a tower key or Escape does is the press it stands for (game/key_play.cpp);
 // Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
@@ -10,6 +8,7 @@
 
 #include "game/key_play.h"
 #include "game/state.h"
+#include "shell/window/play_key_list.h"
 #include "shell/window/qt_controls.h"
 
 #include <QPushButton>
@@ -18,22 +17,29 @@
 #include <optional>
 
 void DesktopWindow::bindPlayKeys() {
-    // A key held down acts once, not at every repeat.
-    auto bind = [this](const QKeySequence& keys, auto action) {
-        auto* shortcut = new QShortcut(keys, this);
+    // The keypad's digits match the tower keys too: a key with the keypad
+    // modifier that no shortcut names is tried again without it.
+    for (const PlayKey& key : playKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key.keys), this);
+        // A key held down acts once, not at every repeat.
         shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    // The keypad's digits match these too: a key with the keypad modifier
-    // that no shortcut names is tried again without it.
-    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
-    for (int t = 1; t <= 3; ++t)
-        bind(QKeySequence(Qt::CTRL | digits[t - 1]),
-             [this, t] { pressField([t] { return std::optional(TowerKeyPress(game, t)); }); });
-    bind(QKeySequence(Qt::Key_Escape), [this] { pressField([] { return PutBackPress(game); }); });
-    // The keys of every GNOME and KDE game for a new game and for quitting.
-    bind(QKeySequence(Qt::CTRL | Qt::Key_N),
-         [this] { widgetOf<QPushButton>(hanoi_.BBReset)->click(); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Q),
-         [this] { widgetOf<QPushButton>(hanoi_.btnExit)->click(); });
+        connect(shortcut, &QShortcut::activated, this, [this, key] { playKey(key); });
+    }
+}
+
+void DesktopWindow::playKey(const PlayKey& key) {
+    switch (key.action) {
+    case PlayKey::Action::Tower:
+        hanoi_.FieldPressed([t = key.tower] { return std::optional(TowerKeyPress(game, t)); });
+        break;
+    case PlayKey::Action::PutBack:
+        hanoi_.FieldPressed([] { return PutBackPress(game); });
+        break;
+    case PlayKey::Action::NewGame:
+        widgetOf<QPushButton>(hanoi_.BBReset)->click();
+        break;
+    case PlayKey::Action::Quit:
+        widgetOf<QPushButton>(hanoi_.btnExit)->click();
+        break;
+    }
 }
