@@ -56,9 +56,8 @@ in_root() {
     chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 TERM=dumb sh -c "cd /root/tavik && $1"
 }
-# build_in_root RELEASE OUT [VERSION]: the package of RELEASE, built in a new
-# root of it, its .deb, .changes, .buildinfo and build.log in OUT; VERSION,
-# when given, is a changelog entry's version put before the tree's.
+# build_in_root RELEASE OUT: the package of RELEASE, built in a new root of
+# it, its .deb, .changes, .buildinfo and build.log in OUT.
 build_in_root() {
     base_tarball "$1" "$roots/$1.qa.tar.gz"
     remove_root "$root"
@@ -72,26 +71,11 @@ build_in_root() {
     [ -c "$work/fuse" ] || mknod -m 666 "$work/fuse" c 10 229
     mount_in --bind "$work/fuse" "$root/dev/fuse"
     git clone -q "$top" "$root/root/tavik"
-    [ -z "${3:-}" ] || earlier_entry "$1" "$3" "$root/root/tavik/debian/changelog"
     in_root 'sh scripts/install-deps.sh qa && sh scripts/build_package.sh build'
     rm -rf "$2"
     mkdir -p "$2"
     cp "$root"/root/tavik/build/*.deb "$root"/root/tavik/build/*.changes \
         "$root"/root/tavik/build/*.buildinfo "$root/root/tavik/build/build.log" "$2/"
-}
-# earlier_entry RELEASE VERSION CHANGELOG: an entry for a build of RELEASE
-# that an upgrade to the next release replaces, before the changelog's own.
-earlier_entry() {
-    {
-        echo "tavik ($2) $1; urgency=medium"
-        echo
-        echo "  * The build of $1, which the upgrade to the next release replaces."
-        echo
-        sed -n '0,/^ -- /s/^ -- /&/p' "$3"
-        echo
-        cat "$3"
-    } >"$3.new"
-    mv "$3.new" "$3"
 }
 
 # reprotest: the package built twice, the second time with another build
@@ -149,7 +133,9 @@ tests_of() {
 
 # The upgrade from Debian 12's build to Debian 13's: the package of bookworm,
 # from a local repository, installed in a new bookworm root, the root
-# upgraded to trixie, and this release's package installed over it.
+# upgraded to trixie, and this release's package installed over it. Both
+# builds have the tree's version: CMake takes no Debian suffix such as
+# ~deb12u1 for the game's version.
 upgrade_from_bookworm() {
     repo=$work/bookworm-package
     (cd "$repo" && dpkg-scanpackages . >Packages)
@@ -171,8 +157,7 @@ if [ -z "$failed" ]; then
     job piuparts piuparts_of
     job autopkgtest tests_of
     if [ "$release" = trixie ]; then
-        job package-bookworm build_in_root bookworm "$work/bookworm-package" \
-            "$(sh "$top/scripts/changelog_version.sh")~deb12u1"
+        job package-bookworm build_in_root bookworm "$work/bookworm-package"
         unmount_all
         case " $failed " in
             *" package-bookworm "*) skipped piuparts-upgrade "no package of bookworm" ;;
