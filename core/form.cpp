@@ -39,6 +39,10 @@ void Form::Close() {
     peer_->Close();
 }
 
+void Form::Say(const std::string& words) {
+    peer_->Say(words);
+}
+
 bool Form::CloseRequested() const {
     return dispatcher.CloseRequested();
 }

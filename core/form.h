@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // What a front end's window does for its form.
 class FormPeer {
@@ -26,6 +27,9 @@ class FormPeer {
     // compositor's ping, a lost display. The player's input, and whatever
     // else would start a handler, is held by the dispatcher meanwhile.
     virtual void AnswerDesktop() = 0;
+    // Tells the player, through a screen reader, what just happened: once,
+    // without moving the keyboard focus.
+    virtual void Say(const std::string& words) = 0;
 };
 
 class Form {
@@ -53,6 +57,8 @@ class Form {
     // desktop's requests are answered, so the window goes on responding. False
     // once a close is asked for, and the handler is to stop.
     bool KeepResponding();
+    // What just happened, for a screen reader to say (FormPeer::Say).
+    void Say(const std::string& words);
 
     // The front end's window.
     FormPeer& Peer() const { return *peer_; }

@@ -3,6 +3,7 @@
 // a busy wait.
 
 #include "core/platform.h"
+#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "game/thanoi.h"
 
@@ -14,6 +15,9 @@ void Thanoi::btnAutoClick() {
     // sky; a start position already on screen keeps its stars.
     const bool startShown = game.startShown && !game.redrawDue;
     init();
+    // One message at the start and one at the end, none for the moves
+    // between: a 13-disk solve has 8191.
+    Say(SolveStartMessage(game.dan));
     if (!startShown)
         gamen();
     Movetower(game.dan, 1, 3, 2);
@@ -21,6 +25,8 @@ void Thanoi::btnAutoClick() {
     // The last moves, or the new scene of a solve without moves, are shown
     // before the handler returns.
     canvas.FlushAll();
+    if (!CloseRequested())
+        Say(SolveEndMessage());
 }
 
 void Thanoi::edtDelayKeyPress(char32_t& Key) {

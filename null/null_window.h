@@ -53,6 +53,7 @@ class NullWindow final : public FormPeer {
     // Runs the test's desktopAsks, as the desktop's requests come in during
     // a long handler.
     void AnswerDesktop() override;
+    void Say(const std::string& words) override { said.push_back(words); }
 
     // The events of the window, each run as the desktop runs it, through the
     // form's dispatcher: a conversion error stops the handler and is recorded
@@ -77,6 +78,8 @@ class NullWindow final : public FormPeer {
     std::function<void()> desktopAsks;
     // The rejected texts of every error box shown, in order.
     std::vector<std::string> errorBoxes;
+    // Every message said for a screen reader, in order.
+    std::vector<std::string> said;
 
     // An edit box by its control's name: the elapsed time (edtPT), the time
     // of day (edtNT), the delay (edtDelay) or the disk count (edtTower).

@@ -1,6 +1,7 @@
 // The panel's spinners and buttons other than the solver's.
 
 #include "core/platform.h"
+#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "game/thanoi.h"
 
@@ -16,6 +17,7 @@ void setUpWithCount(Thanoi& form, int count) {
     form.edtTower.SetText(IntToText(count));
     try {
         form.FormCreate();
+        form.Say(NewGameMessage(game.dan));
     } catch (const ConversionError&) {
         form.edtTower.SetText(before);
         throw;
@@ -48,6 +50,7 @@ void Thanoi::SpnBtnDelayUpClick() {
 
 void Thanoi::BBResetClick() {
     FormCreate();
+    Say(NewGameMessage(game.dan));
 }
 
 void Thanoi::btnExitClick() {

@@ -3,6 +3,7 @@
 // with the label the player sees and described with what it does.
 
 #include "core/form_layout.h"
+#include "game/spoken_messages.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/desktop_window.h"
@@ -41,15 +42,7 @@ void DesktopWindow::installAccessibleRoles() {
 }
 
 void DesktopWindow::describeControls() {
-    describe(this, windowCaption,
-             "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
-             "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
-             "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
-             "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。"
-             "Esc: 持っている円盤を元の塔に戻す。"
-             "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。"
-             "Ctrl+Q: ゲームを終了する（終了）。"
-             "盤面の説明に、各塔の円盤が下から順に書かれています");
+    describe(this, windowCaption, windowDescription);
     describe(widgetOf<QWidget>(hanoi_.edtNT), "現在時間", "現在の時刻");
     describe(widgetOf<QWidget>(hanoi_.edtPT), "経過時間", "最後のリセットからの経過時間");
     describe(widgetOf<QWidget>(hanoi_.BBReset), "リセット", "段の数でゲームを最初からやり直します");

@@ -20,6 +20,7 @@
 #include <string>
 
 class PlayfieldView;
+class SpokenNotice;
 
 class DesktopWindow : public QWidget, public FormPeer {
     Q_OBJECT
@@ -41,6 +42,7 @@ class DesktopWindow : public QWidget, public FormPeer {
     int ClientHeight() const override { return height(); }
     void Close() override { close(); }
     void AnswerDesktop() override;
+    void Say(const std::string& words) override;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -88,6 +90,7 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The panel's controls in tab order, tab stops or not.
     std::array<QWidget*, 9> panelOrder_{};
     PlayfieldView* playfield_ = nullptr;
+    SpokenNotice* notice_ = nullptr;
     bool activated_ = false;
     bool damageQueued_ = false;
     // The player's input while a handler answers the desktop.

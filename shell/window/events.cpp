@@ -7,7 +7,9 @@
 
 #include "core/platform.h"
 #include "game/playfield_text.h"
+#include "game/spoken_messages.h"
 #include "game/state.h"
+#include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/error_box.h"
 #include "shell/window/playfield_view.h"
@@ -29,9 +31,10 @@
 void DesktopWindow::dispatch(std::function<void()> handler, std::function<void()> after) {
     hanoi_.dispatcher.Deliver(std::move(handler), [this, after = std::move(after)](
                                                       const std::optional<std::string>& rejected) {
-        if (rejected)
+        if (rejected) {
             ShowConversionError(this, *rejected);
-        else if (after)
+            Say(UnchangedMessage());
+        } else if (after)
             after();
     });
 }
@@ -68,6 +71,27 @@ void DesktopWindow::tellPlayfield(const std::string& text) {
     playfield_->tell(QString::fromStdString(text));
 }
 
+void DesktopWindow::Say(const std::string& words) {
+    notice_->say(QString::fromStdString(words));
+}
+
+namespace {
+
+// What a press did, from the towers before and after it.
+PressOutcome outcomeOf(const GameState& before, const GameState& after, const FieldPress& press) {
+    PressOutcome o;
+    const int col = press.x / after.colWidth + 1;
+    if (before.readyToPick && !after.readyToPick)
+        o = {PressOutcome::Kind::Picked, after.curDisk, after.srcCol, 0, 0};
+    else if (!before.readyToPick && after.readyToPick)
+        o = {PressOutcome::Kind::Placed, before.curDisk, before.srcCol, after.dstCol, 0};
+    else if (press.button == mbRight && col >= 1 && col <= 3 && !before.readyToPick)
+        o = {PressOutcome::Kind::Refused, after.curDisk, after.srcCol, col, after.tops[col].size};
+    return o;
+}
+
+} // namespace
+
 void DesktopWindow::pressField(std::function<std::optional<FieldPress>()> findPress) {
     struct Pressed {
         GameState before;
@@ -88,6 +112,7 @@ void DesktopWindow::pressField(std::function<std::optional<FieldPress>()> findPr
             const std::string text = PressText(pressed->before, game, *pressed->press);
             if (!text.empty())
                 tellPlayfield(text);
+            Say(PressMessage(outcomeOf(pressed->before, game, *pressed->press)));
         });
 }
 
@@ -125,6 +150,7 @@ void DesktopWindow::wireEvents() {
                     form->dispatcher.DeliverTick(timer, [form, handler] { (form->*handler)(); });
                 });
     widgetOf<QLineEdit>(hanoi_.edtDelay)->installEventFilter(this);
+    widgetOf<QLineEdit>(hanoi_.edtTower)->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{solve, quit, reset, countSpin, delaySpin})
         w->installEventFilter(this);
 }
@@ -179,6 +205,21 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
                          tellPlayfield(PlayfieldText(game));
                  });
         return *typed == 0;
+    }
+    if (watched == widgetOf(hanoi_.edtTower)) {
+        // Up and Down in the disk-count box are its spinner's halves, so
+        // every count is reachable from the keyboard; the box takes no other
+        // key from here.
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto* countSpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan);
+        if (key->key() == Qt::Key_Up)
+            emit countSpin->upClick();
+        else if (key->key() == Qt::Key_Down)
+            emit countSpin->downClick();
+        else
+            return false;
+        return true;
     }
     auto* widget = static_cast<QWidget*>(watched);
     const bool spin =

@@ -6,6 +6,7 @@
 
 #include "core/form_layout.h"
 #include "shell/desktop/fonts.h"
+#include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/widgets/frame_cache_style.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/pictures.h"
@@ -132,6 +133,7 @@ DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     // panel.
     playfield_ = new PlayfieldView(this);
     playfield_->setGeometry(0, 0, 510, 323);
+    notice_ = new SpokenNotice(this);
     buildPanel();
     for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer}) {
         QTimer* qtimer = bound(*timer, new QTimer(this));

@@ -5,10 +5,13 @@
 // reach no control: they type nothing into the boxes and move no focus. What
 // a tower key or Escape does is the press it stands for (game/key_play.cpp);
 // Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
+// F1 and F2 say the keys and the board to a screen reader's player.
 
 #include "shell/window/desktop_window.h"
 
 #include "game/key_play.h"
+#include "game/playfield_text.h"
+#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "shell/window/qt_controls.h"
 
@@ -36,4 +39,9 @@ void DesktopWindow::bindPlayKeys() {
          [this] { widgetOf<QPushButton>(hanoi_.BBReset)->click(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_Q),
          [this] { widgetOf<QPushButton>(hanoi_.btnExit)->click(); });
+    // For a screen reader's player: F1 says the keys, F2 the board (the
+    // playfield's description); neither moves the focus. No GNOME or KDE
+    // desktop, nor Orca, takes either key from the window.
+    bind(QKeySequence(Qt::Key_F1), [this] { Say(KeysMessage()); });
+    bind(QKeySequence(Qt::Key_F2), [this] { Say(PlayfieldText(game)); });
 }
