@@ -78,6 +78,8 @@ class DesktopWindow : public QWidget, public FormPeer {
     // Gives the playfield a new description, which screen readers are told
     // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
+    // Says sayOnReturn_, if any, once the window has its focus back.
+    void sayAfterReturn();
     // The keys that play (shell/window/play_keys.cpp).
     void bindPlayKeys();
     void showDamage();
@@ -90,7 +92,9 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The panel's controls in tab order, tab stops or not.
     std::array<QWidget*, 9> panelOrder_{};
     PlayfieldView* playfield_ = nullptr;
-    SpokenNotice* notice_ = nullptr;
+    std::unique_ptr<SpokenNotice> notice_;
+    // A message for when the window is active again (after an error box).
+    std::string sayOnReturn_;
     bool activated_ = false;
     bool damageQueued_ = false;
     // The player's input while a handler answers the desktop.

@@ -33,7 +33,12 @@ void DesktopWindow::dispatch(std::function<void()> handler, std::function<void()
                                                       const std::optional<std::string>& rejected) {
         if (rejected) {
             ShowConversionError(this, *rejected);
-            Say(UnchangedMessage());
+            // Said once the window has its focus back: a screen reader
+            // speaks the window and the focused box then, which would cut
+            // a message said before.
+            sayOnReturn_ = UnchangedMessage();
+            if (isActiveWindow())
+                sayAfterReturn();
         } else if (after)
             after();
     });
@@ -73,6 +78,15 @@ void DesktopWindow::tellPlayfield(const std::string& text) {
 
 void DesktopWindow::Say(const std::string& words) {
     notice_->say(QString::fromStdString(words));
+}
+
+void DesktopWindow::sayAfterReturn() {
+    if (sayOnReturn_.empty())
+        return;
+    // After the focus, which the toolkit gives back after this event.
+    QMetaObject::invokeMethod(
+        this, [this, words = std::exchange(sayOnReturn_, {})] { Say(words); },
+        Qt::QueuedConnection);
 }
 
 namespace {
@@ -164,6 +178,8 @@ bool DesktopWindow::event(QEvent* e) {
         dispatchThenTellPlayfield([this] { hanoi_.FormCreate(); });
         widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
     }
+    if (e->type() == QEvent::WindowActivate)
+        sayAfterReturn();
     return QWidget::event(e);
 }
 

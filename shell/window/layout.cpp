@@ -7,6 +7,7 @@
 #include "core/form_layout.h"
 #include "shell/desktop/fonts.h"
 #include "shell/toolkit_hooks/spoken_notice.h"
+#include "shell/toolkit_hooks/text_box.h"
 #include "shell/widgets/frame_cache_style.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/pictures.h"
@@ -39,7 +40,7 @@ QLabel* makeLabel(QWidget* panel, const char* text, QPoint place, const QFont& f
 }
 
 QLineEdit* makeEdit(QWidget* panel, const char* text, QRect place, const QFont& font) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), panel);
+    auto* edit = new TextBox(QString::fromUtf8(text), panel);
     edit->setGeometry(place);
     edit->setFont(font);
     return edit;
@@ -133,7 +134,7 @@ DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     // panel.
     playfield_ = new PlayfieldView(this);
     playfield_->setGeometry(0, 0, 510, 323);
-    notice_ = new SpokenNotice(this);
+    notice_ = std::make_unique<SpokenNotice>(this);
     buildPanel();
     for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer}) {
         QTimer* qtimer = bound(*timer, new QTimer(this));
