@@ -24,6 +24,8 @@ class PanelPeer {
 class TimerPeer {
   public:
     virtual ~TimerPeer() = default;
+    // The timer starts ticking, at its interval.
+    virtual void Start() = 0;
     // Setting the interval it already has leaves the timer's rhythm alone.
     virtual void SetInterval(int milliseconds) = 0;
 };
@@ -58,6 +60,7 @@ class Panel : public ControlHandle<PanelPeer> {
 
 class Timer : public ControlHandle<TimerPeer> {
   public:
+    void Start() { peer_->Start(); }
     void SetInterval(int milliseconds) { peer_->SetInterval(milliseconds); }
 };
 

@@ -2,11 +2,13 @@
 
 #include "platform.h"
 
+#include <optional>
+#include <utility>
+
 Form::~Form() = default;
 
 void Form::Create(std::unique_ptr<FormPeer> peer) {
     peer_ = std::move(peer);
-    peer_->Created();
 }
 
 void Form::Destroy() {
@@ -39,8 +41,21 @@ void Form::Close() {
     peer_->Close();
 }
 
-void Form::Say(const std::string& words) {
-    peer_->Say(words);
+void Form::Handle(std::function<void()> handler, std::function<void()> after) {
+    dispatcher.Deliver(std::move(handler), [this, after = std::move(after)](
+                                               const std::optional<std::string>& rejected) {
+        if (rejected)
+            peer_->ShowErrorBox(*rejected);
+        else if (after)
+            after();
+    });
+}
+
+bool Form::MayCloseNow() {
+    if (!dispatcher.Handling())
+        return true;
+    dispatcher.RequestClose();
+    return false;
 }
 
 bool Form::CloseRequested() const {

@@ -7,6 +7,7 @@
 #include "dispatcher.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,6 @@
 class FormPeer {
   public:
     virtual ~FormPeer() = default;
-    // The form and its controls exist: start the timers and run the create
-    // event's handler.
-    virtual void Created() = 0;
     virtual void SetWindowPos(int left, int top) = 0;
     virtual void SetClientSize(int width, int height) = 0;
     virtual int ClientWidth() const = 0;
@@ -27,9 +25,10 @@ class FormPeer {
     // compositor's ping, a lost display. The player's input, and whatever
     // else would start a handler, is held by the dispatcher meanwhile.
     virtual void AnswerDesktop() = 0;
-    // Tells the player, through a screen reader, what just happened: once,
-    // without moving the keyboard focus.
-    virtual void Say(const std::string& words) = 0;
+    // A handler stopped at a text that is not an integer: the error box,
+    // with that text. It runs when no handler runs, so the timers tick while
+    // the box is open.
+    virtual void ShowErrorBox(const std::string& rejected) = 0;
 };
 
 class Form {
@@ -57,8 +56,16 @@ class Form {
     // desktop's requests are answered, so the window goes on responding. False
     // once a close is asked for, and the handler is to stop.
     bool KeepResponding();
-    // What just happened, for a screen reader to say (FormPeer::Say).
-    void Say(const std::string& words);
+
+    // Runs an event's handler through the dispatcher: now, or after the
+    // handler that runs. When it stops at a conversion error the error box
+    // shows the rejected text; when it ran to its end, after runs.
+    void Handle(std::function<void()> handler, std::function<void()> after = {});
+    // The desktop asks to close the window (its frame's close, the window
+    // manager's): true when it may close now. While a handler runs it may
+    // not: the handler is told to stop (CloseRequested) and the window closes
+    // when it returns.
+    bool MayCloseNow();
 
     // The front end's window.
     FormPeer& Peer() const { return *peer_; }
@@ -66,7 +73,7 @@ class Form {
   protected:
     Form() = default;
     ~Form();
-    // Gives the form its window and fires the create event.
+    // Gives the form its window.
     void Create(std::unique_ptr<FormPeer> peer);
     // Closes the window for good, while the form's controls still exist.
     void Destroy();

@@ -2,13 +2,15 @@
 
 #include "game/key_play.h"
 
+#include "game/columns.h"
+
 namespace {
 
 // A press in the middle of column t, on the row of its tower's top: the top
 // disk's row, or the base line of an empty tower, where a pick finds
 // nothing.
 FieldPress pressOn(const GameState& g, int t, TMouseButton button) {
-    return {button, g.colWidth / 2 + (t - 1) * g.colWidth, g.tops[t].y};
+    return {button, ColumnCentre(g, t), g.tops[t].y};
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "game/playfield_text.h"
 
+#include "game/spoken_messages.h"
+
 namespace {
 
 std::string number(int n) {
@@ -26,14 +28,15 @@ std::string PlayfieldText(const GameState& g) {
     return text;
 }
 
-std::string PressText(const GameState& before, const GameState& after, const FieldPress& press) {
-    const std::string text = PlayfieldText(after);
-    // A right press on a tower's column that leaves the disk held was
-    // refused: the disk is larger than that tower's top.
-    const int col = press.x / after.colWidth + 1;
-    if (press.button == mbRight && col >= 1 && col <= 3 && !before.readyToPick &&
-        !after.readyToPick)
-        return "円盤" + number(after.curDisk) + "は塔" + number(col) + "の円盤" +
-               number(after.tops[col].size) + "より大きいので置けません。" + text;
-    return text == PlayfieldText(before) ? std::string() : text;
+std::string PressText(const PressOutcome& outcome, const GameState& after) {
+    switch (outcome.kind) {
+    case PressOutcome::Kind::nothing:
+        return {};
+    case PressOutcome::Kind::refused:
+        return RefusalText(outcome.disk, outcome.to, outcome.blocker) + PlayfieldText(after);
+    case PressOutcome::Kind::picked:
+    case PressOutcome::Kind::placed:
+        break;
+    }
+    return PlayfieldText(after);
 }

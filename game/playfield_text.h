@@ -6,14 +6,14 @@
 // A refused place is told first, before the playfield:
 //   円盤2は塔3の円盤1より大きいので置けません。塔1: …
 
-#include "game/field_press.h"
+#include "game/press_outcome.h"
 #include "game/state.h"
 
 #include <string>
 
 std::string PlayfieldText(const GameState& g);
 
-// What a press did, in words: the playfield after a press that picked,
-// placed or put back a disk; the same led by the notice when it refused to
-// place the held disk; empty when the press changed nothing.
-std::string PressText(const GameState& before, const GameState& after, const FieldPress& press);
+// What a press did, in words, from its outcome: the playfield after it
+// picked, placed or put back a disk; the same led by the notice when it
+// refused to place the held disk; empty when it did nothing.
+std::string PressText(const PressOutcome& outcome, const GameState& after);

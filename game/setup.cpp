@@ -1,6 +1,7 @@
 // The set-up: window geometry, the disk count, moon and clocks, and the
 // start position of the towers.
 
+#include "core/form_layout.h"
 #include "core/platform.h"
 #include "game/state.h"
 #include "game/thanoi.h"
@@ -12,14 +13,14 @@ void Thanoi::FormCreate() {
     std::int32_t count = TextToInt(edtTower.Text());
     TextToInt(edtDelay.Text());
 
-    SetWindowPos(80, 36);
+    SetWindowPos(windowLeft, windowTop);
     game.bandHeight = 120;
-    game.fieldHeight = 410;
+    game.fieldHeight = playfieldHeight;
     SetClientHeight(game.fieldHeight);
-    game.fieldWidth = 510;
+    game.fieldWidth = playfieldWidth;
     SetClientWidth(game.fieldWidth);
-    pnlMain.SetHeight(87);
-    pnlMain.SetTop(game.fieldHeight - 87);
+    pnlMain.SetHeight(panelHeight);
+    pnlMain.SetTop(game.fieldHeight - panelHeight);
     pnlMain.SetWidth(game.fieldWidth - 1);
     game.moonLimit = game.fieldWidth;
     game.diskUnit = 8;
@@ -31,7 +32,7 @@ void Thanoi::FormCreate() {
     }
     if (count > maxDisks) {
         count = maxDisks;
-        edtTower.SetText("13");
+        edtTower.SetText(IntToText(maxDisks));
     }
     game.dan = count;
     game.colWidth = game.fieldWidth / 3;
@@ -40,17 +41,18 @@ void Thanoi::FormCreate() {
     game.moonPrevX = 10;
     game.moonStep = 0;
     game.moonSize = 32;
-    MTimer.SetInterval(1000);
+    MTimer.SetInterval(timerInterval);
     game.hours = 0;
     game.minutes = 0;
     game.seconds = 0;
-    PTimer.SetInterval(1000);
+    PTimer.SetInterval(timerInterval);
     game.startTick = GetTickCount();
     game.delayCount = 800;
     game.bgColor = clNavy;
     canvas.SetPenColor(game.bgColor);
     init();
     game.moonColor = clYellow;
+    report({GameReport::Kind::newGame, game.dan, {}});
 }
 
 void Thanoi::init() {

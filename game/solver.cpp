@@ -3,7 +3,6 @@
 // a busy wait.
 
 #include "core/platform.h"
-#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "game/thanoi.h"
 
@@ -15,22 +14,25 @@ void Thanoi::btnAutoClick() {
     // sky; a start position already on screen keeps its stars.
     const bool startShown = game.startShown && !game.redrawDue;
     init();
-    // One message at the start and one at the end, none for the moves
-    // between: a 13-disk solve has 8191.
-    Say(SolveStartMessage(game.dan));
     if (!startShown)
         gamen();
+    report({GameReport::Kind::solveStarted, game.dan, {}});
     Movetower(game.dan, 1, 3, 2);
     game.redrawDue = false;
     // The last moves, or the new scene of a solve without moves, are shown
     // before the handler returns.
     canvas.FlushAll();
+    // A solve cut short by a close ends with the window.
     if (!CloseRequested())
-        Say(SolveEndMessage());
+        report({GameReport::Kind::solveEnded, game.dan, {}});
 }
 
 void Thanoi::edtDelayKeyPress(char32_t& Key) {
-    if (Key != 13)
+    // The key-press event carries characters, not keys: Enter reaches the
+    // box as a carriage return, character 13. Every other character is left
+    // to the box.
+    constexpr char32_t carriageReturn = 13;
+    if (Key != carriageReturn)
         return;
     game.delayCount = TextToInt(edtDelay.Text());
     Key = 0;

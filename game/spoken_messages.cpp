@@ -37,15 +37,15 @@ std::string RefusalText(int held, int to, int blocker) {
 
 std::string PressMessage(const PressOutcome& o) {
     switch (o.kind) {
-    case PressOutcome::Kind::Picked:
+    case PressOutcome::Kind::picked:
         return disk(o.disk) + "を" + tower(o.from) + "から取りました。";
-    case PressOutcome::Kind::Placed:
+    case PressOutcome::Kind::placed:
         if (o.from == o.to)
             return disk(o.disk) + "を" + tower(o.to) + "に戻しました。";
         return disk(o.disk) + "を" + tower(o.to) + "に置きました。";
-    case PressOutcome::Kind::Refused:
+    case PressOutcome::Kind::refused:
         return RefusalText(o.disk, o.to, o.blocker);
-    case PressOutcome::Kind::Nothing:
+    case PressOutcome::Kind::nothing:
         break;
     }
     return {};

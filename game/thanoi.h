@@ -2,9 +2,11 @@
 // The main window: the playfield with its canvas, the control panel, and
 // every routine of the game as a method. Each method is defined in the
 // folder of its subsystem: set-up, towers, mouse play and solver in game/,
-// drawing in scene/, clocks and panel commands in panel/. The real window
-// and its controls come from the front end (shell/ for the desktop, null/
-// for the logic tests and fuzzers), which the constructor asks for them.
+// drawing in scene/, clocks and panel commands in panel/; the window's
+// events as the front ends hand them over in game/window_events.cpp. The
+// real window and its controls come from the front end (shell/ for the
+// desktop, null/ for the logic tests and fuzzers), which the constructor
+// asks for them.
 // The game's variables are no members: they live outside the class, one
 // instance for the process (game/state.h).
 
@@ -12,9 +14,12 @@
 #include "core/controls.h"
 #include "core/form.h"
 #include "core/mouse_button.h"
+#include "game/field_press.h"
+#include "game/game_report.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Thanoi;
 // Makes the front end's window for a form and binds the form's controls to
@@ -71,6 +76,21 @@ class Thanoi : public Form {
         visit(Label1, "Label1");
     }
 
+    // The window's events, as each front end hands them over, and the rules
+    // they run by (game/window_events.cpp). Each runs its handler through the
+    // form's dispatcher (Handle).
+    // The window was activated: the first time, the set-up runs again and
+    // this is true.
+    bool WindowActivated();
+    // A tick of MTimer or PTimer.
+    void TimerTicked(const Timer& timer);
+    // A press on the playfield, by the mouse or a key. The press is found
+    // when it runs, from the towers as they stand then; none does nothing.
+    void FieldPressed(std::function<std::optional<FieldPress>()> findPress);
+    // The front end hears each report of the game through this, as it
+    // happens.
+    void Listen(std::function<void(const GameReport&)> listener);
+
     // Set-up (game/setup.cpp).
     void FormCreate();
     void init();
@@ -81,7 +101,7 @@ class Thanoi : public Form {
     void disk(int t, Color colour);
     void Move(int from, int to);
 
-    // Mouse play (game/mouse_play.cpp).
+    // Mouse play (game/mouse_play.cpp): the press's outcome is reported.
     void FormMouseDown(TMouseButton Button, int X, int Y);
 
     // Automatic solver (game/solver.cpp).
@@ -111,4 +131,11 @@ class Thanoi : public Form {
     void SpnBtnDelayUpClick();
     void BBResetClick();
     void btnExitClick();
+
+  private:
+    // Tells the front end what a handler did.
+    void report(const GameReport& what);
+
+    std::function<void(const GameReport&)> listener_;
+    bool activated_ = false;
 };

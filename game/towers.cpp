@@ -2,6 +2,7 @@
 // moves a disk: it updates stacks and tops and redraws the disk.
 
 #include "core/platform.h"
+#include "game/columns.h"
 #include "game/state.h"
 #include "game/thanoi.h"
 
@@ -17,7 +18,7 @@ int Thanoi::pop(int t) {
 }
 
 void Thanoi::disk(int t, Color colour) {
-    const int cx = game.colWidth / 2 + (t - 1) * game.colWidth;
+    const int cx = ColumnCentre(game, t);
     const int half = game.diskUnit * game.curDisk;
     canvas.SetBrushColor(colour);
     canvas.Rectangle(cx - half, game.tops[t].y, cx + half, game.tops[t].y + game.diskHeight);

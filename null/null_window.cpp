@@ -3,13 +3,13 @@
 #include "core/form_layout.h"
 
 #include <algorithm>
-#include <optional>
 
 NullWindow::NullWindow(Thanoi& hanoi) : hanoi_(hanoi) {
     hanoi.canvas.Resize(width, height);
     hanoi.EachControl([this](auto& control, const char* name) { bind(control, name); });
     editBox("edtDelay").text = storedDelayText;
     editBox("edtTower").text = storedTowerText;
+    hanoi.Listen([this](const GameReport& what) { reports.push_back(what); });
 }
 
 void NullWindow::bind(EditBox& box, const char* name) {
@@ -36,36 +36,8 @@ std::unique_ptr<FormPeer> NullWindow::Make(Thanoi& hanoi) {
     return std::make_unique<NullWindow>(hanoi);
 }
 
-void NullWindow::Created() {
-    Dispatch([this] { hanoi_.FormCreate(); });
-}
-
-void NullWindow::Activate() {
-    if (activated)
-        return;
-    activated = true;
-    Dispatch([this] { hanoi_.FormCreate(); });
-}
-
-void NullWindow::Dispatch(const std::function<void()>& handler) {
-    hanoi_.dispatcher.Deliver(handler, [this](const std::optional<std::string>& rejected) {
-        if (rejected)
-            errorBoxes.push_back(*rejected);
-    });
-}
-
-void NullWindow::Tick(const Timer& timer) {
-    Thanoi& form = hanoi_;
-    if (&timer == &form.MTimer)
-        form.dispatcher.DeliverTick(&timer, [&form] { form.MTimerTimer(); });
-    else
-        form.dispatcher.DeliverTick(&timer, [&form] { form.PTimerTimer(); });
-}
-
 void NullWindow::AskToClose() {
-    if (hanoi_.dispatcher.Handling())
-        hanoi_.dispatcher.RequestClose();
-    else
+    if (hanoi_.MayCloseNow())
         Close();
 }
 

@@ -33,6 +33,7 @@ class NullPanel : public PanelPeer {
 // itself.
 class NullTimer : public TimerPeer {
   public:
+    void Start() override {}
     void SetInterval(int) override {}
 };
 
@@ -44,7 +45,6 @@ class NullWindow final : public FormPeer {
     // for it.
     static std::unique_ptr<FormPeer> Make(Thanoi& hanoi);
 
-    void Created() override;
     void SetWindowPos(int x, int y) override;
     void SetClientSize(int width, int height) override;
     int ClientWidth() const override { return width; }
@@ -53,17 +53,11 @@ class NullWindow final : public FormPeer {
     // Runs the test's desktopAsks, as the desktop's requests come in during
     // a long handler.
     void AnswerDesktop() override;
-    void Say(const std::string& words) override { said.push_back(words); }
+    // Records the rejected text, as the error box shows it.
+    void ShowErrorBox(const std::string& rejected) override { errorBoxes.push_back(rejected); }
 
-    // The events of the window, each run as the desktop runs it, through the
-    // form's dispatcher: a conversion error stops the handler and is recorded
-    // as its error box.
-    void Activate();
-    void Dispatch(const std::function<void()>& handler);
-    // A tick of the timer, MTimer or PTimer.
-    void Tick(const Timer& timer);
-    // The player closes the window from its frame: at once, or, while a
-    // handler runs, when it returns.
+    // The player closes the window from its frame, as the desktop's close
+    // asks the form whether it may.
     void AskToClose();
     // The window resized by the player (not by the game); the canvas follows.
     void Resize(int width, int height);
@@ -72,14 +66,13 @@ class NullWindow final : public FormPeer {
     int left = storedWindow.left, top = storedWindow.top, width = storedWindow.width,
         height = storedWindow.height;
     bool closed = false;
-    bool activated = false;
     // Set by a test: what the desktop brings each time a long handler
     // answers it (null: nothing).
     std::function<void()> desktopAsks;
     // The rejected texts of every error box shown, in order.
     std::vector<std::string> errorBoxes;
-    // Every message said for a screen reader, in order.
-    std::vector<std::string> said;
+    // Every report of the game, in order.
+    std::vector<GameReport> reports;
 
     // An edit box by its control's name: the elapsed time (edtPT), the time
     // of day (edtNT), the delay (edtDelay) or the disk count (edtTower).

@@ -1,7 +1,6 @@
 // The panel's spinners and buttons other than the solver's.
 
 #include "core/platform.h"
-#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "game/thanoi.h"
 
@@ -17,7 +16,6 @@ void setUpWithCount(Thanoi& form, int count) {
     form.edtTower.SetText(IntToText(count));
     try {
         form.FormCreate();
-        form.Say(NewGameMessage(game.dan));
     } catch (const ConversionError&) {
         form.edtTower.SetText(before);
         throw;
@@ -35,7 +33,12 @@ void Thanoi::SpnBtnDanUpClick() {
 }
 
 // The delay spinners change only the solver's pace and its box; at a bound
-// the box is still rewritten, replacing any text typed there.
+// the box is still rewritten, replacing any text typed there. The delay is
+// kept twice on purpose: delayCount is the pace in force, set by the last
+// set-up, solve or Enter, and the spinners step from it; the box is what the
+// player reads and types, and the set-up and the solver read it back, so a
+// delay typed there takes effect at the next Reset or solve, while a spin
+// click replaces what was typed.
 void Thanoi::SpnBtnDelayDownClick() {
     if (game.delayCount > 100)
         game.delayCount -= 100;
@@ -50,7 +53,6 @@ void Thanoi::SpnBtnDelayUpClick() {
 
 void Thanoi::BBResetClick() {
     FormCreate();
-    Say(NewGameMessage(game.dan));
 }
 
 void Thanoi::btnExitClick() {

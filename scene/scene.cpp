@@ -3,6 +3,7 @@
 // follows a set-up.
 
 #include "core/platform.h"
+#include "game/columns.h"
 #include "game/state.h"
 #include "game/thanoi.h"
 
@@ -42,7 +43,8 @@ void Thanoi::gamen() {
     canvas.SetBrushColor(clNavy);
     for (int i = 0; i <= 3; ++i)
         canvas.Ellipse(i * game.colWidth - 20, base - 20, i * game.colWidth + 20, base + 20);
-    const int c = game.colWidth / 2;
+    // The start position: every disk on tower 1.
+    const int c = ColumnCentre(game, 1);
     for (int i = 1; i <= game.dan; ++i) {
         canvas.SetPenColor(clNavy);
         canvas.SetBrushColor(clSilver);

@@ -7,7 +7,6 @@
 // its names for screen readers in accessibility.cpp and the playing keys in
 // play_keys.cpp.
 
-#include "game/field_press.h"
 #include "game/thanoi.h"
 #include "shell/window/held_input.h"
 
@@ -35,14 +34,13 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The form's window operations: its place, size and closing, as the
     // set-up and the commands use them, and its answers to the desktop
     // during a handler.
-    void Created() override;
     void SetWindowPos(int left, int top) override { move(left, top); }
     void SetClientSize(int width, int height) override { resize(width, height); }
     int ClientWidth() const override { return width(); }
     int ClientHeight() const override { return height(); }
     void Close() override { close(); }
     void AnswerDesktop() override;
-    void Say(const std::string& words) override;
+    void ShowErrorBox(const std::string& rejected) override;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -63,21 +61,15 @@ class DesktopWindow : public QWidget, public FormPeer {
     // anything asks for them (shell/window/accessibility.cpp).
     static void installAccessibleRoles();
     void describeControls();
-    // Runs a handler through the form's dispatcher: now, or once the handler
-    // that runs has returned. A conversion error stops it and shows the error
-    // box; when it ran to its end, after runs. A close asked for meanwhile is
-    // carried out when it returns, and neither runs then.
-    void dispatch(std::function<void()> handler, std::function<void()> after = {});
-    // Runs the set-up or the solver, which lay the towers out anew; the
-    // playfield is told again when it ran to its end.
-    void dispatchThenTellPlayfield(std::function<void()> handler);
-    // A press on the playfield, from the mouse or a key, and what it did
-    // told to screen readers. The press is found when it runs, from the
-    // towers as they stand then (none: the key does nothing).
-    void pressField(std::function<std::optional<FieldPress>()> findPress);
+    // What the game reports, told to screen readers: the playfield's new
+    // description after a new game, a press and a solve.
+    void hear(const GameReport& what);
     // Gives the playfield a new description, which screen readers are told
     // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
+    // Tells the player, through a screen reader, what just happened, without
+    // moving the focus (shell/toolkit_hooks/spoken_notice.h).
+    void say(const std::string& words);
     // Says sayOnReturn_, if any, once the window has its focus back.
     void sayAfterReturn();
     // The keys that play (shell/window/play_keys.cpp).
@@ -95,7 +87,8 @@ class DesktopWindow : public QWidget, public FormPeer {
     std::unique_ptr<SpokenNotice> notice_;
     // A message for when the window is active again (after an error box).
     std::string sayOnReturn_;
-    bool activated_ = false;
+    // Whether a new game is said: from the first activation on.
+    bool newGamesSaid_ = false;
     bool damageQueued_ = false;
     // The player's input while a handler answers the desktop.
     HeldInput heldInput_{hanoi_.dispatcher};

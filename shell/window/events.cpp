@@ -28,29 +28,21 @@
 #include <memory>
 #include <utility>
 
-void DesktopWindow::dispatch(std::function<void()> handler, std::function<void()> after) {
-    hanoi_.dispatcher.Deliver(std::move(handler), [this, after = std::move(after)](
-                                                      const std::optional<std::string>& rejected) {
-        if (rejected) {
-            ShowConversionError(this, *rejected);
-            // Said once the window has its focus back: a screen reader
-            // speaks the window and the focused box then, which would cut
-            // a message said before.
-            sayOnReturn_ = UnchangedMessage();
-            if (isActiveWindow())
-                sayAfterReturn();
-        } else if (after)
-            after();
-    });
+void DesktopWindow::ShowErrorBox(const std::string& rejected) {
+    ShowConversionError(this, rejected);
+    // Said once the window has its focus back: a screen reader speaks the
+    // window and the focused box then, which would cut a message said
+    // before.
+    sayOnReturn_ = UnchangedMessage();
+    if (isActiveWindow())
+        sayAfterReturn();
 }
 
 void DesktopWindow::closeEvent(QCloseEvent* e) {
     // A solve answers the desktop between its moves, so a close can come in
     // the middle of a handler; taking the window down then would pull it
-    // from under the handler. The handler is told instead, stops before its
-    // next move, and the window closes when it returns.
-    if (hanoi_.dispatcher.Handling()) {
-        hanoi_.dispatcher.RequestClose();
+    // from under the handler, so the form says when it may close.
+    if (!hanoi_.MayCloseNow()) {
         e->ignore();
         return;
     }
@@ -67,16 +59,34 @@ void DesktopWindow::AnswerDesktop() {
     QCoreApplication::instance()->removeEventFilter(&heldInput_);
 }
 
-void DesktopWindow::dispatchThenTellPlayfield(std::function<void()> handler) {
-    // A solve tells the playfield once, at its end, not at each move.
-    dispatch(std::move(handler), [this] { tellPlayfield(PlayfieldText(game)); });
+void DesktopWindow::hear(const GameReport& what) {
+    switch (what.kind) {
+    case GameReport::Kind::newGame:
+        tellPlayfield(PlayfieldText(game));
+        if (newGamesSaid_)
+            say(NewGameMessage(what.disks));
+        break;
+    case GameReport::Kind::solveEnded:
+        tellPlayfield(PlayfieldText(game));
+        say(SolveEndMessage());
+        break;
+    case GameReport::Kind::press:
+        if (const std::string text = PressText(what.press, game); !text.empty())
+            tellPlayfield(text);
+        say(PressMessage(what.press));
+        break;
+    case GameReport::Kind::solveStarted:
+        // A solve tells the playfield once, at its end, not at each move.
+        say(SolveStartMessage(what.disks));
+        break;
+    }
 }
 
 void DesktopWindow::tellPlayfield(const std::string& text) {
     playfield_->tell(QString::fromStdString(text));
 }
 
-void DesktopWindow::Say(const std::string& words) {
+void DesktopWindow::say(const std::string& words) {
     notice_->say(QString::fromStdString(words));
 }
 
@@ -85,84 +95,33 @@ void DesktopWindow::sayAfterReturn() {
         return;
     // After the focus, which the toolkit gives back after this event.
     QMetaObject::invokeMethod(
-        this, [this, words = std::exchange(sayOnReturn_, {})] { Say(words); },
+        this, [this, words = std::exchange(sayOnReturn_, {})] { say(words); },
         Qt::QueuedConnection);
 }
 
-namespace {
-
-// What a press did, from the towers before and after it.
-PressOutcome outcomeOf(const GameState& before, const GameState& after, const FieldPress& press) {
-    PressOutcome o;
-    const int col = press.x / after.colWidth + 1;
-    if (before.readyToPick && !after.readyToPick)
-        o = {PressOutcome::Kind::Picked, after.curDisk, after.srcCol, 0, 0};
-    else if (!before.readyToPick && after.readyToPick)
-        o = {PressOutcome::Kind::Placed, before.curDisk, before.srcCol, after.dstCol, 0};
-    else if (press.button == mbRight && col >= 1 && col <= 3 && !before.readyToPick)
-        o = {PressOutcome::Kind::Refused, after.curDisk, after.srcCol, col, after.tops[col].size};
-    return o;
-}
-
-} // namespace
-
-void DesktopWindow::pressField(std::function<std::optional<FieldPress>()> findPress) {
-    struct Pressed {
-        GameState before;
-        std::optional<FieldPress> press;
-    };
-    auto pressed = std::make_shared<Pressed>();
-    dispatch(
-        [this, findPress = std::move(findPress), pressed] {
-            pressed->press = findPress();
-            if (!pressed->press)
-                return;
-            pressed->before = game;
-            hanoi_.FormMouseDown(pressed->press->button, pressed->press->x, pressed->press->y);
-        },
-        [this, pressed] {
-            if (!pressed->press)
-                return;
-            const std::string text = PressText(pressed->before, game, *pressed->press);
-            if (!text.empty())
-                tellPlayfield(text);
-            Say(PressMessage(outcomeOf(pressed->before, game, *pressed->press)));
-        });
-}
-
 void DesktopWindow::wireEvents() {
-    // Every handler runs through dispatch, which shows a conversion error.
+    // Every handler runs through the form's dispatcher, which shows a
+    // conversion error.
     Thanoi* const form = &hanoi_;
     auto route = [this, form](auto* sender, auto signal, void (Thanoi::*handler)()) {
         connect(sender, signal, this,
-                [this, form, handler] { dispatch([form, handler] { (form->*handler)(); }); });
-    };
-    auto routeThenTellPlayfield = [this, form](auto* sender, auto signal,
-                                               void (Thanoi::*handler)()) {
-        connect(sender, signal, this, [this, form, handler] {
-            dispatchThenTellPlayfield([form, handler] { (form->*handler)(); });
-        });
+                [form, handler] { form->Handle([form, handler] { (form->*handler)(); }); });
     };
     auto* solve = widgetOf<QPushButton>(hanoi_.btnAuto);
     auto* quit = widgetOf<QPushButton>(hanoi_.btnExit);
     auto* reset = widgetOf<QPushButton>(hanoi_.BBReset);
     auto* countSpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan);
     auto* delaySpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay);
-    routeThenTellPlayfield(solve, &QPushButton::clicked, &Thanoi::btnAutoClick);
+    route(solve, &QPushButton::clicked, &Thanoi::btnAutoClick);
     route(quit, &QPushButton::clicked, &Thanoi::btnExitClick);
-    routeThenTellPlayfield(reset, &QPushButton::clicked, &Thanoi::BBResetClick);
-    routeThenTellPlayfield(countSpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
-    routeThenTellPlayfield(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
+    route(reset, &QPushButton::clicked, &Thanoi::BBResetClick);
+    route(countSpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDanDownClick);
+    route(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
     route(delaySpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
     route(delaySpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
-    // A timer that comes due more than once while a handler runs ticks once
-    // after it.
-    for (auto [timer, handler] : {std::pair{&hanoi_.MTimer, &Thanoi::MTimerTimer},
-                                  std::pair{&hanoi_.PTimer, &Thanoi::PTimerTimer}})
+    for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer})
         connect(widgetOf<QTimer>(*timer), &QTimer::timeout, this,
-                [form, timer = widgetOf<QTimer>(*timer), handler = handler] {
-                    form->dispatcher.DeliverTick(timer, [form, handler] { (form->*handler)(); });
-                });
+                [form, timer] { form->TimerTicked(*timer); });
     widgetOf<QLineEdit>(hanoi_.edtDelay)->installEventFilter(this);
     widgetOf<QLineEdit>(hanoi_.edtTower)->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{solve, quit, reset, countSpin, delaySpin})
@@ -172,14 +131,16 @@ void DesktopWindow::wireEvents() {
 bool DesktopWindow::event(QEvent* e) {
     if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
         followScreen();
-    // The set-up runs again when the window is first activated, and only then.
-    if (e->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        dispatchThenTellPlayfield([this] { hanoi_.FormCreate(); });
+    // The first activation runs the set-up again and puts the focus in the
+    // delay box.
+    if (e->type() == QEvent::WindowActivate && hanoi_.WindowActivated())
         widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
+        // The set-ups before the first activation are the game's start, not
+        // a new game the player asked for.
+        newGamesSaid_ = true;
         sayAfterReturn();
+    }
     return QWidget::event(e);
 }
 
@@ -200,7 +161,7 @@ void DesktopWindow::mousePressEvent(QMouseEvent* e) {
     }
     const int x = static_cast<int>(std::floor(e->position().x()));
     const int y = static_cast<int>(std::floor(e->position().y()));
-    pressField([press = FieldPress{button, x, y}] { return std::optional(press); });
+    hanoi_.FieldPressed([press = FieldPress{button, x, y}] { return std::optional(press); });
 }
 
 bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -215,11 +176,7 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
         // handler runs, so this one runs now; a key taken for a solve is not
         // typed into the box.
         auto typed = std::make_shared<char32_t>(text.front().unicode());
-        dispatch([this, typed] { hanoi_.edtDelayKeyPress(*typed); },
-                 [this, typed] {
-                     if (*typed == 0)
-                         tellPlayfield(PlayfieldText(game));
-                 });
+        hanoi_.Handle([this, typed] { hanoi_.edtDelayKeyPress(*typed); });
         return *typed == 0;
     }
     if (watched == widgetOf(hanoi_.edtTower)) {

@@ -133,18 +133,19 @@ DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     // The playfield's object for screen readers covers the field above the
     // panel.
     playfield_ = new PlayfieldView(this);
-    playfield_->setGeometry(0, 0, 510, 323);
+    playfield_->setGeometry(0, 0, playfieldWidth, panelTop);
     notice_ = std::make_unique<SpokenNotice>(this);
     buildPanel();
     for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer}) {
         QTimer* qtimer = bound(*timer, new QTimer(this));
         qtimer->setTimerType(Qt::PreciseTimer);
-        qtimer->setInterval(1000);
+        qtimer->setInterval(timerInterval);
     }
     nameControls();
     wireEvents();
     bindPlayKeys();
     describeControls();
+    hanoi_.Listen([this](const GameReport& what) { hear(what); });
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -153,12 +154,6 @@ DesktopWindow::~DesktopWindow() {
 
 std::unique_ptr<FormPeer> DesktopWindow::Make(Thanoi& hanoi) {
     return std::make_unique<DesktopWindow>(hanoi);
-}
-
-void DesktopWindow::Created() {
-    widgetOf<QTimer>(hanoi_.MTimer)->start();
-    widgetOf<QTimer>(hanoi_.PTimer)->start();
-    dispatchThenTellPlayfield([this] { hanoi_.FormCreate(); });
 }
 
 void DesktopWindow::nameControls() {

@@ -31,9 +31,11 @@ void DesktopWindow::bindPlayKeys() {
     // that no shortcut names is tried again without it.
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
     for (int t = 1; t <= 3; ++t)
-        bind(QKeySequence(Qt::CTRL | digits[t - 1]),
-             [this, t] { pressField([t] { return std::optional(TowerKeyPress(game, t)); }); });
-    bind(QKeySequence(Qt::Key_Escape), [this] { pressField([] { return PutBackPress(game); }); });
+        bind(QKeySequence(Qt::CTRL | digits[t - 1]), [this, t] {
+            hanoi_.FieldPressed([t] { return std::optional(TowerKeyPress(game, t)); });
+        });
+    bind(QKeySequence(Qt::Key_Escape),
+         [this] { hanoi_.FieldPressed([] { return PutBackPress(game); }); });
     // The keys of every GNOME and KDE game for a new game and for quitting.
     bind(QKeySequence(Qt::CTRL | Qt::Key_N),
          [this] { widgetOf<QPushButton>(hanoi_.BBReset)->click(); });
@@ -42,6 +44,6 @@ void DesktopWindow::bindPlayKeys() {
     // For a screen reader's player: F1 says the keys, F2 the board (the
     // playfield's description); neither moves the focus. No GNOME or KDE
     // desktop, nor Orca, takes either key from the window.
-    bind(QKeySequence(Qt::Key_F1), [this] { Say(KeysMessage()); });
-    bind(QKeySequence(Qt::Key_F2), [this] { Say(PlayfieldText(game)); });
+    bind(QKeySequence(Qt::Key_F1), [this] { say(KeysMessage()); });
+    bind(QKeySequence(Qt::Key_F2), [this] { say(PlayfieldText(game)); });
 }

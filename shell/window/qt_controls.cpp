@@ -35,6 +35,10 @@ void FrameControl::SetHeight(int height) {
 
 TimerControl::TimerControl(QTimer* timer) : QObject(timer), timer_(timer) {}
 
+void TimerControl::Start() {
+    timer_->start();
+}
+
 void TimerControl::SetInterval(int milliseconds) {
     // QTimer::setInterval restarts a running timer, even with the same value.
     if (timer_->interval() != milliseconds)

@@ -35,6 +35,7 @@ class FrameControl : public QObject, public PanelPeer {
 class TimerControl : public QObject, public TimerPeer {
   public:
     explicit TimerControl(QTimer* timer);
+    void Start() override;
     void SetInterval(int milliseconds) override;
 
   private:

@@ -49,7 +49,7 @@ std::vector<std::string> MoveRecorder::moves(int dan) const {
 }
 
 std::string notAllOnTowerThree(const Canvas& canvas) {
-    const int cx = game.colWidth / 2 + 2 * game.colWidth;
+    const int cx = columnCentre[3];
     for (int y = 0; y < 290; ++y) {
         const int level = (290 - y + game.diskHeight - 1) / game.diskHeight;
         const bool slotRow = level <= game.dan;

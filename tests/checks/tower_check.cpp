@@ -15,10 +15,6 @@ template <class... Args> std::string says(const char* format, Args... args) {
     return text;
 }
 
-int centre(int t) {
-    return game.colWidth / 2 + (t - 1) * game.colWidth;
-}
-
 } // namespace
 
 bool isDiskColour(Color c) {
@@ -82,7 +78,7 @@ std::string towerFault() {
 std::string pictureFault(const Canvas& canvas, HeldDisk held, const MoonTrail& moon) {
     const bool moonPassed = !moon.empty();
     for (int t = 1; t <= 3; ++t) {
-        const int left = (t - 1) * game.colWidth;
+        const int left = columnLeft[t];
         for (int level = 1; level <= game.dan; ++level) {
             const int y = 290 - level * game.diskHeight;
             const bool present = level <= game.counts[t];
@@ -93,11 +89,11 @@ std::string pictureFault(const Canvas& canvas, HeldDisk held, const MoonTrail& m
             const Color inside = isHeld ? clRed : clSilver;
             for (int row : {y, y + 1, y + game.diskHeight - 2, y + game.diskHeight - 1}) {
                 const bool edgeRow = row == y || row == y + game.diskHeight - 1;
-                for (int x = left; x < left + game.colWidth; ++x) {
+                for (int x = left; x < left + columnWidth; ++x) {
                     if (moonPassed && moon.contains(x, row))
                         continue;
                     const Color c = canvas.Pixel(x, row);
-                    if (!slotPixelFits(c, x - centre(t), half, present, edgeRow, inside,
+                    if (!slotPixelFits(c, x - columnCentre[t], half, present, edgeRow, inside,
                                        isHeld && held == HeldDisk::RedOrSilver))
                         return says("tower %d level %d (disk %d): (%d, %d) is %06x", t, level, size,
                                     x, row, static_cast<unsigned>(c));

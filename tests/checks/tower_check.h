@@ -10,6 +10,14 @@
 
 #include <string>
 
+// The playfield's columns as the window lays them out, counted from 1: each
+// 170 pixels wide from x 0, the towers' disks centred on x 85, 255 and 425.
+// The checks hold the game's pictures and presses against these numbers,
+// not against the game's own arithmetic.
+inline constexpr int columnWidth = 170;
+inline constexpr int columnLeft[4] = {0, 0, 170, 340};
+inline constexpr int columnCentre[4] = {0, 85, 255, 425};
+
 // The colours a disk is drawn in: silver, or red while it is held.
 bool isDiskColour(Color c);
 

@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto button = static_cast<TMouseButton>(in.byte() % 3);
             const int x = in.word();
             const int y = in.word();
-            const int col = x / game.colWidth + 1;
-            g.nullWindow().Dispatch([&] { g->FormMouseDown(button, x, y); });
+            const int col = x > -columnWidth && x < 0 ? 1 : x < 0 ? 0 : x / columnWidth + 1;
+            g->Handle([&] { g->FormMouseDown(button, x, y); });
             if ((col < 1 || col > 3) &&
                 (snapshot(g) != before || painted(g) || g.beeps.kinds.size() != beepsBefore))
                 fail(event, what, "a press outside the columns changed the game");
@@ -125,13 +125,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 &Thanoi::SpnBtnDanDownClick, &Thanoi::SpnBtnDanUpClick,
                 &Thanoi::SpnBtnDelayDownClick, &Thanoi::SpnBtnDelayUpClick};
             const auto half = halves[in.byte() % 4];
-            g.nullWindow().Dispatch([&] { (g.thanoi().*half)(); });
+            g->Handle([&] { (g.thanoi().*half)(); });
             mayBeRefused = true;
             break;
         }
         case 4:
             what = "Reset";
-            g.nullWindow().Dispatch([&] { g->BBResetClick(); });
+            g->Handle([&] { g->BBResetClick(); });
             mayBeRefused = true;
             break;
         case 5: {
@@ -139,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!solveIsShort(g))
                 break;
             if (in.byte() % 2) {
-                g.nullWindow().Dispatch([&] { g->btnAutoClick(); });
+                g->Handle([&] { g->btnAutoClick(); });
             } else {
                 char32_t key = 13;
-                g.nullWindow().Dispatch([&] { g->edtDelayKeyPress(key); });
+                g->Handle([&] { g->edtDelayKeyPress(key); });
             }
             mayBeRefused = true;
             break;
@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 7: {
             what = "animation tick";
             const bool redraw = game.redrawDue;
-            g.nullWindow().Dispatch([&] { moon.tick(g.thanoi()); });
+            g->Handle([&] { moon.tick(g.thanoi()); });
             if (redraw && game.counts[1] == game.dan) {
                 const std::string fault = pictureFault(g->canvas, HeldDisk::RedOrSilver, moon);
                 if (!fault.empty())
@@ -168,12 +168,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 8:
             what = "clock tick";
             setTicks(ticks() + in.byte() * 250);
-            g.nullWindow().Dispatch([&] { g->PTimerTimer(); });
+            g->Handle([&] { g->PTimerTimer(); });
             break;
         default:
             what = in.byte() % 2 ? "activation" : "resize";
             if (what[0] == 'a') {
-                g.nullWindow().Activate();
+                g->WindowActivated();
                 mayBeRefused = true;
             } else {
                 g.nullWindow().Resize(510 + static_cast<int>(in.byte()),

@@ -16,7 +16,7 @@ NullGame::NullGame(Start start, std::uint32_t startTicks)
     : GameStart(NullWindow::Make, startTicks) {
     SetTimeOfDaySource(fixedTimeOfDay);
     if (start == Start::activated)
-        nullWindow().Activate();
+        thanoi().WindowActivated();
 }
 
 NullGame::~NullGame() {

@@ -30,14 +30,14 @@ class Journal : public BeepSink {
 // A press on the playfield as the player makes it: the pixel is where the
 // player clicked, whatever stands there when the press runs.
 void clickTopOfTowerThree(NullGame& g, Journal& journal) {
-    g.nullWindow().Dispatch([&g, &journal] {
+    g->Handle([&g, &journal] {
         journal.entries.push_back("click");
         g->FormMouseDown(mbLeft, 425, 290 - 3 * 16);
     });
 }
 
 void reset(NullGame& g, Journal& journal) {
-    g.nullWindow().Dispatch([&g, &journal] {
+    g->Handle([&g, &journal] {
         journal.entries.push_back("リセット");
         g->BBResetClick();
     });
@@ -45,7 +45,7 @@ void reset(NullGame& g, Journal& journal) {
 
 // Tower 3's key: the press it stands for is found when it runs.
 void towerThreeKey(NullGame& g, Journal& journal) {
-    g.nullWindow().Dispatch([&g, &journal] {
+    g->Handle([&g, &journal] {
         journal.entries.push_back("Ctrl+3");
         const FieldPress press = TowerKeyPress(game, 3);
         g->FormMouseDown(press.button, press.x, press.y);
@@ -53,13 +53,13 @@ void towerThreeKey(NullGame& g, Journal& journal) {
 }
 
 void moonTicks(NullGame& g, Journal&) {
-    g.nullWindow().Tick(g->MTimer);
-    g.nullWindow().Tick(g->MTimer);
+    g->TimerTicked(g->MTimer);
+    g->TimerTicked(g->MTimer);
 }
 
 void clockTicks(NullGame& g, Journal&) {
-    g.nullWindow().Tick(g->PTimer);
-    g.nullWindow().Tick(g->PTimer);
+    g->TimerTicked(g->PTimer);
+    g->TimerTicked(g->PTimer);
 }
 
 void closeWindow(NullGame& g, Journal&) {
@@ -118,7 +118,7 @@ TEST_P(EventsDuringSolve, WaitForTheSolveAndRunInOrder) {
     int moonStepAtEnd = -1;
     std::string clockAtEnd;
 
-    g.nullWindow().Dispatch([&] {
+    g->Handle([&] {
         g->btnAutoClick();
         journal.entries.push_back("solve returned");
         moonStepAtEnd = game.moonStep;

@@ -94,7 +94,7 @@ TEST_P(Spinners, Click) {
         c.spinner == count ? (c.up ? &Thanoi::SpnBtnDanUpClick : &Thanoi::SpnBtnDanDownClick)
                            : (c.up ? &Thanoi::SpnBtnDelayUpClick : &Thanoi::SpnBtnDelayDownClick);
     for (int i = 0; i < c.clicks; ++i)
-        g.nullWindow().Dispatch([&] { (g.thanoi().*click)(); });
+        g->Handle([&] { (g.thanoi().*click)(); });
 
     EXPECT_TRUE(g.nullWindow().errorBoxes.empty());
     EXPECT_EQ(game.dan, c.dan);
@@ -139,7 +139,7 @@ TEST(PanelCommands, RefusedCountClickKeepsGame) {
         g->edtTower.SetText(boxText);
         for (auto click : {&Thanoi::SpnBtnDanUpClick, &Thanoi::SpnBtnDanDownClick}) {
             const std::size_t boxes = g.nullWindow().errorBoxes.size();
-            g.nullWindow().Dispatch([&] { (g.thanoi().*click)(); });
+            g->Handle([&] { (g.thanoi().*click)(); });
             EXPECT_EQ(g.nullWindow().errorBoxes.size(), boxes + 1);
             EXPECT_EQ(g.nullWindow().errorBoxes.back(), "fast");
             EXPECT_EQ(game.dan, 7);
@@ -151,7 +151,7 @@ TEST(PanelCommands, RefusedCountClickKeepsGame) {
         }
     }
     g->edtDelay.SetText("800");
-    g.nullWindow().Dispatch([&] { g->BBResetClick(); });
+    g->Handle([&] { g->BBResetClick(); });
     EXPECT_EQ(game.dan, 3);
     EXPECT_EQ(game.stackTop, 242);
 }

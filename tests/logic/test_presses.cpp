@@ -90,7 +90,7 @@ TEST(Presses, RandomWalk) {
             if (aim < 3) {
                 // Near a tower's top row, anywhere across its column.
                 const int t = between(1, 3);
-                x = between(t == 1 ? -169 : (t - 1) * game.colWidth, t * game.colWidth - 1);
+                x = between(t == 1 ? -169 : columnLeft[t], columnLeft[t] + columnWidth - 1);
                 y = game.tops[t].y + between(-18, 18);
             } else if (aim == 3) {
                 x = between(-169, 509);
@@ -100,7 +100,8 @@ TEST(Presses, RandomWalk) {
                 y = between(-3000, 3000);
             }
             // What the press should do, worked out from the towers before it.
-            const int col = x / game.colWidth + 1;
+            // Division truncates toward zero: x -169 to -1 falls in column 1.
+            const int col = x > -columnWidth && x < 0 ? 1 : x < 0 ? 0 : x / columnWidth + 1;
             const bool inColumn = col >= 1 && col <= 3;
             const bool wasReady = game.readyToPick;
             const int src = game.srcCol;

@@ -46,7 +46,7 @@ TEST(Scene, SeedIsZeroAtProcessStart) {
                 std::_Exit(1);
             }
             Thanoi window(NullWindow::Make);
-            nullWindowOf(window).Activate();
+            window.WindowActivated();
             if (RandomSeed() != 0) {
                 std::fputs("making the window drew from the generator\n", stderr);
                 std::_Exit(1);

@@ -129,7 +129,7 @@ TEST(Setup, BadTextChangesNothing) {
         const std::vector<Color> picture = pixelsOf(g->canvas);
 
         (c.box == TypedInto::diskCount ? g->edtTower : g->edtDelay).SetText(c.text);
-        w.Dispatch([&] { g->BBResetClick(); });
+        g->Handle([&] { g->BBResetClick(); });
 
         EXPECT_EQ(w.errorBoxes, std::vector<std::string>{c.text});
         EXPECT_TRUE(game == before);

@@ -19,13 +19,13 @@ namespace {
 
 // 自動 as the window runs it: a conversion error stops it and shows its box.
 void solve(NullGame& g) {
-    g.nullWindow().Dispatch([&] { g->btnAutoClick(); });
+    g->Handle([&] { g->btnAutoClick(); });
 }
 
 // Enter in the delay box, which solves too.
 void enterInDelayBox(NullGame& g) {
     char32_t key = 13;
-    g.nullWindow().Dispatch([&] { g->edtDelayKeyPress(key); });
+    g->Handle([&] { g->edtDelayKeyPress(key); });
 }
 
 // Moves disk 1 to tower 2, disk 2 to tower 3 and disk 1 onto it, then picks

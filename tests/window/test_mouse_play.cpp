@@ -6,6 +6,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "checks/solve_record.h"
+#include "checks/tower_check.h"
 #include "game/state.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
@@ -224,10 +225,8 @@ void MousePlayTest::wholeGame() {
     QStringList sounds;
     for (int i = 0; i < 7; ++i) {
         const auto& [from, to, counts] = moves[i];
-        const int centre = game.colWidth / 2 + (from - 1) * game.colWidth;
-        perform(f.desktopWindow(), click(L, centre, game.tops[from].y).front());
-        perform(f.desktopWindow(),
-                click(R, game.colWidth / 2 + (to - 1) * game.colWidth, 100).front());
+        perform(f.desktopWindow(), click(L, columnCentre[from], game.tops[from].y).front());
+        perform(f.desktopWindow(), click(R, columnCentre[to], 100).front());
         sounds << "asterisk asterisk exclamation";
         const QString fault = f.playFault(sounds.join(' '), 0, counts);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("move %1: %2").arg(i + 1).arg(fault)));

@@ -1,0 +1,56 @@
+// The window's events as both front ends hand them over: the creation, the
+// first activation, the timers' ticks and the presses on the playfield, each
+// run through the form's dispatcher, and the reports that tell the front end
+// what a handler did.
+
+#include "game/thanoi.h"
+
+#include <utility>
+
+Thanoi::Thanoi(const WindowMaker& makeWindow) {
+    Create(makeWindow(*this));
+    // The window exists with its controls: the timers start, and the create
+    // event runs the set-up.
+    MTimer.Start();
+    PTimer.Start();
+    Handle([this] { FormCreate(); });
+}
+
+Thanoi::~Thanoi() {
+    Destroy();
+}
+
+bool Thanoi::WindowActivated() {
+    // The set-up runs again when the window is first activated, and only
+    // then.
+    if (activated_)
+        return false;
+    activated_ = true;
+    Handle([this] { FormCreate(); });
+    return true;
+}
+
+void Thanoi::TimerTicked(const Timer& timer) {
+    // A timer that comes due more than once while a handler runs ticks once
+    // after it.
+    if (&timer == &MTimer)
+        dispatcher.DeliverTick(&timer, [this] { MTimerTimer(); });
+    else if (&timer == &PTimer)
+        dispatcher.DeliverTick(&timer, [this] { PTimerTimer(); });
+}
+
+void Thanoi::FieldPressed(std::function<std::optional<FieldPress>()> findPress) {
+    Handle([this, findPress = std::move(findPress)] {
+        if (const std::optional<FieldPress> press = findPress())
+            FormMouseDown(press->button, press->x, press->y);
+    });
+}
+
+void Thanoi::Listen(std::function<void(const GameReport&)> listener) {
+    listener_ = std::move(listener);
+}
+
+void Thanoi::report(const GameReport& what) {
+    if (listener_)
+        listener_(what);
+}
