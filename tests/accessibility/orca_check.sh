@@ -77,5 +77,13 @@ status=0
 cat steps.out
 [ "$status" -eq 0 ] || { cat game.err >&2; fail "the game is not heard as it should be (code $status)"; }
 rm -f game.pid
-no_stderr "the game wrote to stderr"
-echo "screen reader check under $wm: every step said what it should"
+# Qt 6.4's bridge hands each key to the accessibility bus's registry, which
+# asks Orca whether it takes the key, and waits 100 ms for the answer. When
+# the answer is late, Qt says so in this exact line and gives the game the
+# keys it held, late but in order: every step above still heard its key.
+# Nothing else may come on stderr.
+noreply='QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "Did not receive a reply. Possible causes include: the remote application did not send a reply, the message bus security policy blocked the reply, the reply timeout expired, or the network connection was broken."'
+late=$(grep -c -x -F -e "$noreply" game.err || true)
+grep -v -x -F -e "$noreply" game.err >game.rest || true
+[ ! -s game.rest ] || { cat game.rest >&2; fail "the game wrote to stderr"; }
+echo "screen reader check under $wm: every step said what it should ($late keys answered late)"
