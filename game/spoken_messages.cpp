@@ -51,6 +51,20 @@ std::string PressMessage(const PressOutcome& o) {
     return {};
 }
 
+std::string ReportMessage(const GameReport& report) {
+    switch (report.kind) {
+    case GameReport::Kind::newGame:
+        return NewGameMessage(report.disks);
+    case GameReport::Kind::press:
+        return PressMessage(report.press);
+    case GameReport::Kind::solveStarted:
+        return SolveStartMessage(report.disks);
+    case GameReport::Kind::solveEnded:
+        return SolveEndMessage();
+    }
+    return {};
+}
+
 std::string NewGameMessage(int count) {
     return "新しいゲーム、円盤" + number(count) + "枚。";
 }

@@ -5,6 +5,7 @@
 // or the solver did. The messages say what happened, never that the puzzle
 // is solved: the game does not judge the towers.
 
+#include "game/game_report.h"
 #include "game/press_outcome.h"
 
 #include <string>
@@ -15,6 +16,10 @@ extern const char* const windowDescription;
 
 // The keys of the game, spoken on the key that asks for them (F1).
 std::string KeysMessage();
+
+// What the player hears of a report of the game: a new game, a press, a
+// solve's start or end.
+std::string ReportMessage(const GameReport& report);
 
 // After a press on the playfield, by the mouse or a key: which disk was
 // picked from which tower, where it went, or why it was refused; empty when

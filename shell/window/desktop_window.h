@@ -42,6 +42,10 @@ class DesktopWindow : public QWidget, public FormPeer {
     void AnswerDesktop() override;
     void ShowErrorBox(const std::string& rejected) override;
 
+  signals:
+    // After each message for a screen reader (say), with its words.
+    void said(const QString& words);
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;

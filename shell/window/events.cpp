@@ -62,24 +62,21 @@ void DesktopWindow::AnswerDesktop() {
 void DesktopWindow::hear(const GameReport& what) {
     switch (what.kind) {
     case GameReport::Kind::newGame:
-        tellPlayfield(PlayfieldText(game));
-        if (newGamesSaid_)
-            say(NewGameMessage(what.disks));
-        break;
     case GameReport::Kind::solveEnded:
         tellPlayfield(PlayfieldText(game));
-        say(SolveEndMessage());
         break;
     case GameReport::Kind::press:
         if (const std::string text = PressText(what.press, game); !text.empty())
             tellPlayfield(text);
-        say(PressMessage(what.press));
         break;
     case GameReport::Kind::solveStarted:
         // A solve tells the playfield once, at its end, not at each move.
-        say(SolveStartMessage(what.disks));
         break;
     }
+    // The set-ups before the first activation are the game's start, not a
+    // new game the player asked for.
+    if (what.kind != GameReport::Kind::newGame || newGamesSaid_)
+        say(ReportMessage(what));
 }
 
 void DesktopWindow::tellPlayfield(const std::string& text) {
@@ -87,7 +84,11 @@ void DesktopWindow::tellPlayfield(const std::string& text) {
 }
 
 void DesktopWindow::say(const std::string& words) {
-    notice_->say(QString::fromStdString(words));
+    if (words.empty())
+        return;
+    const QString text = QString::fromStdString(words);
+    notice_->say(text);
+    emit said(text);
 }
 
 void DesktopWindow::sayAfterReturn() {
@@ -136,8 +137,6 @@ bool DesktopWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && hanoi_.WindowActivated())
         widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
     if (e->type() == QEvent::WindowActivate) {
-        // The set-ups before the first activation are the game's start, not
-        // a new game the player asked for.
         newGamesSaid_ = true;
         sayAfterReturn();
     }
