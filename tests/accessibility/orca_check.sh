@@ -83,7 +83,10 @@ rm -f game.pid
 # keys it held, late but in order: every step above still heard its key.
 # Nothing else may come on stderr.
 noreply='QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "Did not receive a reply. Possible causes include: the remote application did not send a reply, the message bus security policy blocked the reply, the reply timeout expired, or the network connection was broken."'
+# Qt 6.8's bridge says once that it does not know one of the events Orca 48
+# asks for; that line is let pass too, by its exact text.
+unknown='qt.accessibility.atspi: Subscription string not handled: "Window:Destroy:"'
 late=$(grep -c -x -F -e "$noreply" game.err || true)
-grep -v -x -F -e "$noreply" game.err >game.rest || true
+grep -v -x -F -e "$noreply" -e "$unknown" game.err >game.rest || true
 [ ! -s game.rest ] || { cat game.rest >&2; fail "the game wrote to stderr"; }
 echo "screen reader check under $wm: every step said what it should ($late keys answered late)"

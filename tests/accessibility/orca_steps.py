@@ -8,16 +8,18 @@ STEPS is the table of steps (orca_steps.txt): each step is a line
 "key K ...": each xdotool key name pressed in turn; "click X Y": a left
 click at X, Y of the game's client area), then what Orca must say for it
 (lines "say TEXT": an utterance, exactly as Orca says it; "like REGEX": an
-utterance that matches the whole pattern). The game's messages (Orca's
+utterance that matches the whole pattern; a closing full stop, which
+Orca 43 adds to some utterances and Orca 48 does not, is not compared). A
+line "43: …" is for Orca 43 alone, "48: …" for Orca 48. The game's messages (Orca's
 "notification ...") are said once each: a step gets exactly the
 notifications it lists, no more, no repeats. LOG is Orca's debug file,
 which this marks at each step's start. GAME is the game's program, which
 "start" runs in the current folder, its output in game.out and game.err and
 its process id in game.pid.
 
-Prints, for each step, everything Orca said; exits with 1 at the first
-step whose speech is not right, and otherwise with the game's exit code
-once the last step has ended it.
+Prints, for each step, everything Orca said; exits with 1 when a step's
+speech was not right, and otherwise with the game's exit code once the
+last step has ended it.
 """
 
 import re
@@ -26,17 +28,29 @@ import sys
 import time
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+VERSION = re.compile(r"ORCA: Launching version ([0-9]+)")
 # How long a step waits for what it must hear, and for Orca to fall quiet.
 HEAR_SECONDS = 15
 QUIET_SECONDS = 1.5
 
 
-def read_steps(path):
+def orca_version(log):
+    found = VERSION.search(open(log, encoding="utf-8", errors="replace").read())
+    return found.group(1) if found else ""
+
+
+def read_steps(path, version):
     steps = []
     for number, line in enumerate(open(path, encoding="utf-8"), 1):
         line = line.rstrip("\n")
         if not line.strip() or line.startswith("#"):
             continue
+        # A line for one version of Orca only: "43: say …".
+        only, colon, rest = line.partition(": ")
+        if colon and only.isdigit():
+            if only != version:
+                continue
+            line = rest
         word, _, rest = line.partition(" ")
         if word == "step":
             steps.append({"name": rest, "do": [], "say": []})
@@ -59,15 +73,21 @@ def spoken_since(log, mark):
     return [m.group(1) for m in map(SPEECH.search, lines[start + 1:]) if m]
 
 
+def plain(utterance):
+    """An utterance without the full stop that Orca 43 adds to some and
+    Orca 48 does not."""
+    return utterance[:-1] if utterance.endswith(".") else utterance
+
+
 def heard(expected, spoken):
     kind, text = expected
     if kind == "say":
-        return text in spoken
-    return any(re.fullmatch(text, s) for s in spoken)
+        return plain(text) in map(plain, spoken)
+    return any(re.fullmatch(text, plain(s)) for s in spoken)
 
 
 def notifications(utterances):
-    return [u for u in utterances if u.startswith("notification ")]
+    return [plain(u) for u in utterances if u.startswith("notification ")]
 
 
 def window_of(pid):
@@ -82,9 +102,10 @@ def window_of(pid):
 
 def main(argv):
     steps_file, log, game = argv[1:4]
-    steps = read_steps(steps_file)
+    steps = read_steps(steps_file, orca_version(log))
     process = None
     window = None
+    failed = False
     for number, step in enumerate(steps, 1):
         mark = f"=== step {number}: {step['name']}"
         with open(log, "a", encoding="utf-8") as out:
@@ -117,16 +138,18 @@ def main(argv):
             time.sleep(0.1)
         print(f"{number}. {step['name']}: " + " | ".join(spoken))
         missing = [text for kind, text in step["say"] if not heard((kind, text), spoken)]
-        wanted = [text for kind, text in step["say"] if text.startswith("notification ")]
+        wanted = [plain(text) for kind, text in step["say"] if text.startswith("notification ")]
         if missing:
             print(f"step {number} ({step['name']}): Orca did not say: {missing}")
-            return 1
+            failed = True
         if notifications(spoken) != wanted:
             print(f"step {number} ({step['name']}): the game's messages were "
                   f"{notifications(spoken)}, not {wanted}")
-            return 1
-    if process is None:
-        return 0
+            failed = True
+    if failed or process is None:
+        if process is not None:
+            process.kill()
+        return 1 if failed else 0
     try:
         return process.wait(timeout=10)
     except subprocess.TimeoutExpired:
