@@ -72,9 +72,7 @@ orca_on() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" orca.log 2>/dev/null; }
 wait_for_start $orca_pid 30 Orca orca.err orca_on
 
 status=0
-/usr/bin/python3 "$here/orca_steps.py" "$here/orca_steps.txt" orca.log "$game" >steps.out ||
-    status=$?
-cat steps.out
+/usr/bin/python3 -u "$here/orca_steps.py" "$here/orca_steps.txt" orca.log "$game" || status=$?
 [ "$status" -eq 0 ] || { cat game.err >&2; fail "the game is not heard as it should be (code $status)"; }
 rm -f game.pid
 # Qt 6.4's bridge hands each key to the accessibility bus's registry, which
@@ -84,9 +82,12 @@ rm -f game.pid
 # Nothing else may come on stderr.
 noreply='QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "Did not receive a reply. Possible causes include: the remote application did not send a reply, the message bus security policy blocked the reply, the reply timeout expired, or the network connection was broken."'
 # Qt 6.8's bridge says once that it does not know one of the events Orca 48
-# asks for; that line is let pass too, by its exact text.
+# asks for, and, when Orca 48 asks after the parts of an error box that has
+# closed and is gone, that it has no such object; those lines are let pass
+# too, the first by its exact text, the other with any object's number.
 unknown='qt.accessibility.atspi: Subscription string not handled: "Window:Destroy:"'
+gone='qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]*"'
 late=$(grep -c -x -F -e "$noreply" game.err || true)
-grep -v -x -F -e "$noreply" -e "$unknown" game.err >game.rest || true
+grep -v -x -F -e "$noreply" -e "$unknown" game.err | grep -v -x -e "$gone" >game.rest || true
 [ ! -s game.rest ] || { cat game.rest >&2; fail "the game wrote to stderr"; }
 echo "screen reader check under $wm: every step said what it should ($late keys answered late)"

@@ -8,11 +8,13 @@ STEPS is the table of steps (orca_steps.txt): each step is a line
 "key K ...": each xdotool key name pressed in turn; "click X Y": a left
 click at X, Y of the game's client area), then what Orca must say for it
 (lines "say TEXT": an utterance, exactly as Orca says it; "like REGEX": an
-utterance that matches the whole pattern; a closing full stop, which
+utterance that matches the whole pattern; "tell TEXT": one of the game's
+own messages, which Orca 43 says as a notification, "notification TEXT",
+and Orca 48 as an announcement, "TEXT"; a closing full stop, which
 Orca 43 adds to some utterances and Orca 48 does not, is not compared). A
-line "43: …" is for Orca 43 alone, "48: …" for Orca 48. The game's messages (Orca's
-"notification ...") are said once each: a step gets exactly the
-notifications it lists, no more, no repeats. LOG is Orca's debug file,
+line "43: …" is for Orca 43 alone, "48: …" for Orca 48. The game's
+messages are said once each: a step gets exactly the messages it lists, in
+order, no more, no repeats. LOG is Orca's debug file,
 which this marks at each step's start. GAME is the game's program, which
 "start" runs in the current folder, its output in game.out and game.err and
 its process id in game.pid.
@@ -56,7 +58,7 @@ def read_steps(path, version):
             steps.append({"name": rest, "do": [], "say": []})
         elif word in ("start", "key", "click") and steps:
             steps[-1]["do"].append((word, rest.split()))
-        elif word in ("say", "like") and steps:
+        elif word in ("say", "like", "tell") and steps:
             steps[-1]["say"].append((word, rest))
         else:
             sys.exit(f"{path}:{number}: not a step's line: {line}")
@@ -79,15 +81,32 @@ def plain(utterance):
     return utterance[:-1] if utterance.endswith(".") else utterance
 
 
+def said_as(utterance, message):
+    """Whether utterance is the game's message: Orca 43 says it as the
+    name of a notification, Orca 48 as an announcement, alone."""
+    return plain(utterance) in (plain(message), "notification " + plain(message))
+
+
 def heard(expected, spoken):
     kind, text = expected
+    if kind == "tell":
+        return any(said_as(s, text) for s in spoken)
     if kind == "say":
         return plain(text) in map(plain, spoken)
     return any(re.fullmatch(text, plain(s)) for s in spoken)
 
 
-def notifications(utterances):
-    return [plain(u) for u in utterances if u.startswith("notification ")]
+def messages_in(utterances, messages):
+    """The game's messages among utterances: each utterance that is one of
+    messages, or any notification."""
+    found = []
+    for u in utterances:
+        known = [m for m in messages if said_as(u, m)]
+        if known:
+            found.append(plain(known[0]))
+        elif u.startswith("notification "):
+            found.append(plain(u))
+    return found
 
 
 def window_of(pid):
@@ -103,6 +122,7 @@ def window_of(pid):
 def main(argv):
     steps_file, log, game = argv[1:4]
     steps = read_steps(steps_file, orca_version(log))
+    messages = {text for step in steps for kind, text in step["say"] if kind == "tell"}
     process = None
     window = None
     failed = False
@@ -138,13 +158,13 @@ def main(argv):
             time.sleep(0.1)
         print(f"{number}. {step['name']}: " + " | ".join(spoken))
         missing = [text for kind, text in step["say"] if not heard((kind, text), spoken)]
-        wanted = [plain(text) for kind, text in step["say"] if text.startswith("notification ")]
+        wanted = [plain(text) for kind, text in step["say"] if kind == "tell"]
         if missing:
             print(f"step {number} ({step['name']}): Orca did not say: {missing}")
             failed = True
-        if notifications(spoken) != wanted:
+        if messages_in(spoken, messages) != wanted:
             print(f"step {number} ({step['name']}): the game's messages were "
-                  f"{notifications(spoken)}, not {wanted}")
+                  f"{messages_in(spoken, messages)}, not {wanted}")
             failed = True
     if failed or process is None:
         if process is not None:
