@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 60
 # forky (testing), or bookworm (Debian 12) in a new root.
 RELEASE      ?= trixie
 
-.PHONY: all deps test-deps build run test test-release tsan bench fuzz package screenshot icon-sheet clean
+.PHONY: all deps test-deps build run test test-release tsan bench fuzz package screenshot icon-sheet translations clean
 
 all: build
 
@@ -78,6 +78,7 @@ icon-sheet: test-deps
 
 screenshot: test-deps build
 	sh scripts/on_virtual_display.sh sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot.png
+	sh scripts/on_virtual_display.sh sh scripts/screenshot.sh $(RELEASE_DIR)/tavik docs/screenshot-en.png en
 
 bench: test-deps
 	cmake --preset bench
@@ -88,6 +89,18 @@ bench: test-deps
 	sh bench/sound_solve.sh $(BENCH_DIR)
 	@for wm in $(BENCH_WMS); do \
 	    sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done
+
+# Brings every translation (translations/tavik_LANG.ts) up to date with the
+# texts of the sources, keeping what is translated; NEW=LANG (de, pt_BR)
+# first starts the file of a new language (README: another language).
+NEW ?=
+translations: deps
+	@[ -z "$(NEW)" ] || [ -f translations/tavik_$(NEW).ts ] || printf '%s\n' \
+	    '<?xml version="1.0" encoding="utf-8"?>' '<!DOCTYPE TS>' \
+	    '<TS version="2.1" language="$(NEW)" sourcelanguage="ja_JP">' '</TS>' \
+	    >translations/tavik_$(NEW).ts
+	cmake --preset release
+	cmake --build $(RELEASE_DIR) --target update_translations
 
 clean:
 	rm -rf build

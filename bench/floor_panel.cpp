@@ -2,6 +2,7 @@
 
 #include "shell/desktop/fonts.h"
 #include "shell/widgets/qt_color.h"
+#include "shell/window/words.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,8 +11,9 @@
 
 namespace {
 
-QLabel* addLabel(QWidget* panel, const char* text, QPoint place, const QFont& font, Color color) {
-    auto* label = new QLabel(QString::fromUtf8(text), panel);
+QLabel* addLabel(QWidget* panel, const QString& text, QPoint place, const QFont& font,
+                 Color color) {
+    auto* label = new QLabel(text, panel);
     label->move(place);
     label->setFont(font);
     label->setAutoFillBackground(true);
@@ -40,19 +42,18 @@ QLineEdit* addFloorPanel(QWidget* window) {
     setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
 
     QLabel* caption =
-        addLabel(panel, "ハノイの塔", {0, 0}, captionFont(faceJsMincho, 19, QFont::Bold), clLime);
+        addLabel(panel, Words::title(), {0, 0}, captionFont(faceJsMincho, 19, QFont::Bold), clLime);
     caption->move((panel->width() - caption->width()) / 2,
                   (panel->height() - caption->height()) / 2);
     const QFont mincho13 = captionFont(faceJsMincho, 13);
-    addLabel(panel, "現在時間", {24, 8}, mincho13, clAqua);
-    addLabel(panel, "経過時間", {24, 44}, mincho13, clAqua);
-    addLabel(panel, "初期化", {120, 48}, captionFont(faceJsGothic, 11), clAqua);
-    addLabel(panel, "左・・・選択　右・・・置く", {192, 14}, captionFont(faceMsPGothic, 13),
-             clWhite);
-    addLabel(panel, "段", {248, 60}, captionFont(faceJsMincho, 16), clRed);
-    addLabel(panel, "delay", {336, 24}, captionFont(faceJsGothic, 12), clAqua);
+    addLabel(panel, Words::timeOfDay(), {24, 8}, mincho13, clAqua);
+    addLabel(panel, Words::elapsed(), {24, 44}, mincho13, clAqua);
+    addLabel(panel, Words::resetNote(), {120, 48}, captionFont(faceJsGothic, 11), clAqua);
+    addLabel(panel, Words::mouseKeys(), {192, 14}, captionFont(faceMsPGothic, 13), clWhite);
+    addLabel(panel, Words::diskCount(), {248, 60}, captionFont(faceJsMincho, 16), clRed);
+    addLabel(panel, Words::delay(), {336, 24}, captionFont(faceJsGothic, 12), clAqua);
 
-    auto* button = new QPushButton(QString::fromUtf8("自動"), panel);
+    auto* button = new QPushButton(Words::solve(), panel);
     button->setGeometry(420, 12, 69, 20);
     button->setFont(mincho13);
     button->setFocusPolicy(Qt::ClickFocus);

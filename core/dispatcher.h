@@ -15,6 +15,12 @@
 
 class Dispatcher {
   public:
+    // The most events of each kind that wait for a handler: handlers, and the
+    // window's own events (the player's input, which the front end bounds).
+    // As a full message queue refuses a new message, a handler that comes
+    // when this many wait is dropped: what came first runs.
+    static constexpr int heldBound = 10000;
+
     using Handler = std::function<void()>;
     // What the front end does once its handler has returned: given the text
     // that a conversion error rejected, or nothing when the handler ran to
@@ -36,7 +42,8 @@ class Dispatcher {
     // front end while a handler ran) on to the front end's own handling: now,
     // or, while a handler runs, in its place among the held events. It runs
     // as an event of the window, not as a handler, so the handler it starts
-    // runs at once.
+    // runs at once; the held events after it wait until its delivery is
+    // whole, the control's own part of it (a key typed into a box) included.
     void PassOn(Handler deliver);
 
     // True while a handler runs.
@@ -52,10 +59,16 @@ class Dispatcher {
         const void* tickSource = nullptr;
         bool passOn = false;
     };
+    void hold(Event event);
     void run(const Event& event);
 
     std::function<void()> close_;
     std::deque<Event> held_;
     bool handling_ = false;
+    // How many of the held events are handlers, not the window's own.
+    int heldHandlers_ = 0;
+    // True while a held event of the window is being handed on, outside the
+    // handlers it starts.
+    bool passingOn_ = false;
     bool closeRequested_ = false;
 };

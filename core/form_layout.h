@@ -1,12 +1,8 @@
 #pragma once
-// The main window's title, the window and its panel as its layout stores
-// them, before the set-up gives them their places, the smallest client area,
-// in which the panel always fits below the playfield, and the edit boxes'
-// first texts. Each front end makes its window from these.
-
-// The window's title, its caption, which also names the panel's frame, the
-// program to the sound system and the window to screen readers.
-inline constexpr const char* windowCaption = "ハノイの塔";
+// The window and its panel as its layout stores them, before the set-up
+// gives them their places, the smallest client area, in which the panel
+// always fits below the playfield, and the edit boxes' first texts. Each
+// front end makes its window from these.
 
 // A place and size in pixels.
 struct StoredBox {

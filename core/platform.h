@@ -1,10 +1,12 @@
 #pragma once
 // The operations that the game, scene and panel code call by name: sounds,
-// the tick counter, text conversion, the pseudo-random generator and the
-// time of day. None of them needs a toolkit or the sound library; where the
-// desktop is needed (sounds, the locale's time), the front end installs it.
+// the tick counter, text conversion, the pseudo-random generator, the time of
+// day and the translation of the game's own texts. None of them needs a
+// toolkit or the sound library; where the desktop is needed (sounds, the
+// locale's time, the player's language), the front end installs it.
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,3 +68,14 @@ void SetRandomSeed(std::uint32_t seed);
 std::string TimeOfDayText();
 using TimeOfDaySource = std::string (*)();
 void SetTimeOfDaySource(TimeOfDaySource source);
+
+// A text of the game's own, in the game's Japanese, in the player's language
+// where the front end installs a translation: the translation of text in its
+// context, or text itself. The text is a literal, so that Qt's lupdate finds
+// it (it is told that Translate is a translate function); a placeholder %1,
+// %2, … in it is filled by FillIn.
+std::string Translate(const char* context, const char* text);
+using TranslationSource = std::string (*)(const char* context, const char* text);
+void SetTranslationSource(TranslationSource source);
+// text with each %1, %2, … up to %9 replaced by the argument of its number.
+std::string FillIn(std::string_view text, std::initializer_list<std::string> arguments);

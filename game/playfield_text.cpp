@@ -1,8 +1,11 @@
-// The playfield's description and the notice of a refused place.
+// The playfield's description and the notice of a refused place, in the
+// game's Japanese, each text through Translate, so that it is read in the
+// player's language where the front end has a translation. Each is written
+// out in its call, where lupdate finds it.
 
 #include "game/playfield_text.h"
 
-#include "game/spoken_messages.h"
+#include "core/platform.h"
 
 namespace {
 
@@ -13,19 +16,22 @@ std::string number(int n) {
 } // namespace
 
 std::string PlayfieldText(const GameState& g) {
-    std::string text;
+    const std::string separator = Translate("Playfield", "、");
+    const std::string none = Translate("Playfield", "なし");
+    std::string description;
     for (int t = 1; t <= 3; ++t) {
-        text += "塔" + number(t) + ":";
-        if (g.counts[t] == 0)
-            text += " なし";
+        std::string disks;
         for (int level = 1; level <= g.counts[t]; ++level)
-            text += " " + number(g.stacks[level][t]);
-        text += "、";
+            disks += (level > 1 ? " " : "") + number(g.stacks[level][t]);
+        description += FillIn(Translate("Playfield", "塔%1: %2"),
+                              {number(t), g.counts[t] == 0 ? none : disks});
+        description += separator;
     }
-    text += "持っている円盤: ";
-    text += g.readyToPick ? "なし" : number(g.curDisk) + "（塔" + number(g.srcCol) + "）";
-    text += "、円盤の数: " + number(g.dan);
-    return text;
+    const std::string held = g.readyToPick ? none
+                                           : FillIn(Translate("Playfield", "%1（塔%2）"),
+                                                    {number(g.curDisk), number(g.srcCol)});
+    description += FillIn(Translate("Playfield", "持っている円盤: %1"), {held}) + separator;
+    return description + FillIn(Translate("Playfield", "円盤の数: %1"), {number(g.dan)});
 }
 
 std::string PressText(const PressOutcome& outcome, const GameState& after) {
@@ -33,7 +39,9 @@ std::string PressText(const PressOutcome& outcome, const GameState& after) {
     case PressOutcome::Kind::nothing:
         return {};
     case PressOutcome::Kind::refused:
-        return RefusalText(outcome.disk, outcome.to, outcome.blocker) + PlayfieldText(after);
+        return FillIn(Translate("Playfield", "円盤%1は塔%2の円盤%3より大きいので置けません。"),
+                      {number(outcome.disk), number(outcome.to), number(outcome.blocker)}) +
+               PlayfieldText(after);
     case PressOutcome::Kind::picked:
     case PressOutcome::Kind::placed:
         break;

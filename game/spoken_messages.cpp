@@ -1,5 +1,7 @@
 #include "game/spoken_messages.h"
 
+#include "core/platform.h"
+
 namespace {
 
 std::string number(int n) {
@@ -19,20 +21,16 @@ std::string tower(int n) {
 const char* const windowDescription = "F1 キーで操作キーの一覧が聞けるハノイの塔のパズルです。";
 
 std::string KeysMessage() {
-    return "Ctrl+1、Ctrl+2、Ctrl+3: "
-           "その塔の一番上の円盤を選ぶ、または持っている円盤をその塔に置く。"
-           "Esc: 持っている円盤を元の塔に戻す。"
-           "F2: 盤面を読み上げる。"
+    return "F2: 盤面を読み上げる。"
            "段の欄で上矢印、下矢印: 段を増やす、減らす。"
            "delay の欄で Enter: 自動で解く。"
-           "Ctrl+N: 最初からやり直す。"
-           "Ctrl+Q: 終了。"
-           "Tab: delay の欄と段の欄を行き来する。"
-           "マウスでは、左クリックで円盤を選び、右クリックで置きます。";
+           "Tab: delay の欄と段の欄を行き来する。";
 }
 
 std::string RefusalText(int held, int to, int blocker) {
-    return disk(held) + "は" + tower(to) + "の" + disk(blocker) + "より大きいので置けません。";
+    // The playfield's own words for it, and their translation.
+    return FillIn(Translate("Playfield", "円盤%1は塔%2の円盤%3より大きいので置けません。"),
+                  {number(held), number(to), number(blocker)});
 }
 
 std::string PressMessage(const PressOutcome& o) {

@@ -14,7 +14,8 @@
 // front.
 extern const char* const windowDescription;
 
-// The keys of the game, spoken on the key that asks for them (F1).
+// The keys that the window's own list of its playing keys leaves out, said
+// after it on the key that asks for them (F1).
 std::string KeysMessage();
 
 // What the player hears of a report of the game: a new game, a press, a

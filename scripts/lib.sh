@@ -87,6 +87,9 @@ start_failed() { cat "$2" >&2; fail "$1 did not start"; }
 # xvfb_pid, noted in pids. It exports DISPLAY once the display is ready,
 # within 10 s.
 start_virtual_display() {
+    # A number left from an earlier display of the script would be read
+    # before Xvfb's own replaces it.
+    rm -f "$runtime/display"
     Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
         3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -146,13 +149,29 @@ start_game() {
 no_stderr() { [ ! -s game.err ] || { cat game.err >&2; fail "$1"; }; }
 one_line_on_stderr() { [ "$(wc -l <game.err)" -eq 1 ] || { cat game.err >&2; fail "$1"; }; }
 
-# The game's window title.
-title='ハノイの塔'
+# The game's window title, in the game's own language: read where the front
+# end's words are written (shell/window/words.cpp), in the tree that holds the
+# running script.
+words_file() {
+    words_tree=$(dirname "$(realpath "$0")")
+    until [ -f "$words_tree/shell/window/words.cpp" ]; do
+        [ "$words_tree" != / ] || return 1
+        words_tree=$(dirname "$words_tree")
+    done
+    echo "$words_tree/shell/window/words.cpp"
+}
+title=$(awk '/^QString Words::title\(\) \{$/ { getline; sub(/^ *return tr\("/, ""); sub(/"\);$/, ""); print }' \
+    "$(words_file)")
+[ -n "$title" ] || fail "no window title in the front end's words"
 
 # The id of the shown window of the game running as PID, once it has one.
 game_window() {
     xdotool search --onlyvisible --pid "$1" --name "^$title\$" 2>/dev/null | head -n1 | grep .
 }
+
+# The id of a shown window of the program running as PID, whatever its
+# title (the game's in another language), once it has one.
+shown_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 | grep .; }
 
 # The colours of the game's picture, as ImageMagick gives them.
 navy='srgb(0,0,128)'

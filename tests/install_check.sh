@@ -37,8 +37,18 @@ case "$(appstreamcli --version)" in
 esac
 echo "$report" | grep -v "$known_note" | grep -q '^[EWIP]:' &&
     { echo "$report" >&2; fail "metainfo: appstreamcli has remarks"; }
-grep -qx 'Name=ハノイの塔' "$desktop" || fail "menu entry: Name"
-grep -qx 'Name\[en\]=Tower of Hanoi' "$desktop" || fail "menu entry: Name[en]"
+# The plain keys in English, as the desktop takes them; the game's own
+# Japanese beside them.
+grep -qx 'Name=Tower of Hanoi' "$desktop" || fail "menu entry: Name"
+grep -qx 'Name\[ja\]=ハノイの塔' "$desktop" || fail "menu entry: Name[ja]"
+for key in GenericName Comment Keywords; do
+    grep -q "^$key=" "$desktop" && grep -q "^$key\[ja\]=" "$desktop" ||
+        fail "menu entry: $key is not in English and in Japanese"
+done
+# Every language that the game speaks, in the metainfo.
+for lang in ja $(ls "$(dirname "$0")/../translations" | sed -n 's/^tavik_\(.*\)\.ts$/\1/p'); do
+    grep -q "<lang percentage=\"100\">$lang</lang>" "$metainfo" || fail "metainfo: no language $lang"
+done
 # The entry names the game by its full path under the configured prefix.
 grep -Eqx 'Exec=/(.+/)?games/tavik' "$desktop" || fail "menu entry: Exec is not a games/tavik path"
 grep -qx 'Icon=tavik' "$desktop" || fail "menu entry: Icon"

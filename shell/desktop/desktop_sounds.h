@@ -5,6 +5,7 @@
 #include "core/one_sound.h"
 #include "core/platform.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,10 +18,13 @@ using SoundOutputMaker =
 // A sink whose beeps play on a worker thread of its own, one sound at a time
 // (OneSound), through the output that makeOutput gives there. The worker
 // starts with the first beep; a beep that is still waiting when the next one
-// comes is replaced by it.
-std::unique_ptr<BeepSink> MakeSoundThread(SoundOutputMaker makeOutput);
+// comes is replaced by it. The sink's end waits up to closeWithin for the
+// worker to close its output; a worker still held inside the sound system
+// then is left running, its output never closed, and ends with the process.
+std::unique_ptr<BeepSink> MakeSoundThread(SoundOutputMaker makeOutput,
+                                          std::chrono::milliseconds closeWithin);
 
 // The one set of desktop sounds of the process, played through the desktop's
 // sound library; its worker starts with the first beep and ends with the
-// process.
+// process, which it never holds up for more than a quarter of a second.
 BeepSink& DesktopSounds();

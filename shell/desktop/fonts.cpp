@@ -1,8 +1,43 @@
 #include "shell/desktop/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Whether the IPA faces are installed; without them the captions are drawn
+// by whatever installed font has their characters.
+bool ipaFacesInstalled = true;
+
+// Says in one line which Japanese faces are missing and which Debian
+// packages bring them; nothing when all are there.
+void sayMissingFaces() {
+    const bool gothic =
+        QFontDatabase::hasFamily("IPAGothic") && QFontDatabase::hasFamily("IPAPGothic");
+    const bool mincho = QFontDatabase::hasFamily("IPAMincho");
+    ipaFacesInstalled = gothic && mincho;
+    if (ipaFacesInstalled)
+        return;
+    const std::string faces = !gothic && !mincho ? "fonts IPAGothic and IPAMincho are"
+                              : !gothic          ? "font IPAGothic is"
+                                                 : "font IPAMincho is";
+    const std::string packages = !gothic && !mincho
+                                     ? "packages fonts-ipafont-gothic and fonts-ipafont-mincho"
+                                 : !gothic ? "package fonts-ipafont-gothic"
+                                           : "package fonts-ipafont-mincho";
+    const std::string line = "tavik: the Japanese " + faces +
+                             " missing, so the captions may show as boxes: install the Debian " +
+                             packages + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+} // namespace
 
 void installFontSubstitutes() {
+    sayMissingFaces();
     QFont::insertSubstitution(QString::fromUtf8(faceJsMincho), "IPAMincho");
     QFont::insertSubstitution(QString::fromUtf8(faceMsMincho), "IPAMincho");
     QFont::insertSubstitution(QString::fromUtf8(faceMsGothic), "IPAGothic");
@@ -33,6 +68,7 @@ QFont pixelFont(const char* face, int pixelSize, QFont::Weight weight) {
 
 QFont captionFont(const char* face, int pixelSize, QFont::Weight weight) {
     QFont font = pixelFont(face, pixelSize, weight);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    if (ipaFacesInstalled)
+        font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

@@ -5,15 +5,17 @@
 #include <QFont>
 
 // Maps the designed face names to the installed fonts and sets the
-// application's own font. Call once, after the application object exists and
-// before any control is made.
+// application's own font; where the IPA fonts are missing, says so in one
+// line on stderr, naming the Debian packages. Call once, after the
+// application object exists and before any control is made.
 void installFontSubstitutes();
 
 // A font of a designed face, its character height in pixels.
 QFont pixelFont(const char* face, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // The same for the program's own captions, whose characters the face has:
-// no search for fallback fonts, which costs the start-up dearly.
+// no search for fallback fonts, which costs the start-up dearly, unless the
+// face is missing.
 QFont captionFont(const char* face, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 inline constexpr const char* faceJsMincho = "ＪＳ明朝";

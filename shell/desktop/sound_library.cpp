@@ -1,6 +1,13 @@
 #include "shell/desktop/sound_library.h"
 
-#include "core/form_layout.h"
+#include "core/platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include <dlfcn.h>
 
@@ -21,13 +28,73 @@ void silenceAlsa() {
         set(silentAlsa);
 }
 
+// Written once at the start, before the sound thread that reads it starts.
+std::string applicationName;
+
 template <typename Function> void find(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(dlsym(library, name));
 }
 
+// The folders that the sound theme specification searches, in order: the
+// user's data folder, then the system's.
+std::vector<std::string> dataFolders() {
+    std::vector<std::string> folders;
+    const char* home = std::getenv("XDG_DATA_HOME");
+    if (home && *home)
+        folders.emplace_back(home);
+    else if (const char* user = std::getenv("HOME"); user && *user)
+        folders.push_back(std::string(user) + "/.local/share");
+    const char* system = std::getenv("XDG_DATA_DIRS");
+    std::string list = system && *system ? system : "/usr/local/share/:/usr/share/";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start)
+            folders.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
+
+bool isFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file of an event id's sound in the freedesktop theme, for stereo
+// output; empty when the theme has none.
+std::string themeFile(const char* eventId) {
+    for (const std::string& folder : dataFolders())
+        for (const char* type : {".oga", ".ogg", ".wav"}) {
+            const std::string path =
+                folder + "/sounds/freedesktop/stereo/" + std::string(eventId) + type;
+            if (isFile(path))
+                return path;
+        }
+    return {};
+}
+
+// Said once a process, at the first sound that the theme lacks.
+void sayThemeMissing() {
+    static bool said = false;
+    if (said)
+        return;
+    said = true;
+    std::fputs("tavik: the freedesktop sound theme is missing, so the display's bell rings in "
+               "place of its sounds: install the Debian package sound-theme-freedesktop\n",
+               stderr);
+}
+
+// The bell rings at most this often, as long as it sounds.
+constexpr std::uint32_t bellMs = 100;
+
 } // namespace
 
-SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended) : ended_(std::move(ended)) {
+void NameSoundApplication(const std::string& name) {
+    applicationName = name;
+}
+
+SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended, std::function<void()> bell)
+    : ended_(std::move(ended)), bell_(std::move(bell)) {
     silenceAlsa();
     void* canberra = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!canberra)
@@ -54,8 +121,10 @@ SoundLibrary::SoundLibrary(std::function<void(std::uint32_t)> ended) : ended_(st
         context_ = nullptr;
         return;
     }
-    changeProps(context_, CA_PROP_APPLICATION_NAME, windowCaption, CA_PROP_APPLICATION_ID,
-                "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
+    changeProps(context_, CA_PROP_APPLICATION_ID, "org.tavik.tavik", CA_PROP_APPLICATION_ICON_NAME,
+                "tavik", nullptr);
+    if (!applicationName.empty())
+        changeProps(context_, CA_PROP_APPLICATION_NAME, applicationName.c_str(), nullptr);
 }
 
 SoundLibrary::~SoundLibrary() {
@@ -66,7 +135,20 @@ SoundLibrary::~SoundLibrary() {
 }
 
 bool SoundLibrary::Start(std::uint32_t id, const char* eventId) {
-    if (!context_ || setString_(event_, CA_PROP_EVENT_ID, eventId) != CA_SUCCESS)
+    const std::string file = themeFile(eventId);
+    if (file.empty()) {
+        sayThemeMissing();
+        const std::uint32_t now = SteadyMilliseconds();
+        if (!rungBell_ || now - bellRungAt_ >= bellMs) {
+            rungBell_ = true;
+            bellRungAt_ = now;
+            bell_();
+        }
+        ended_(id);
+        return true;
+    }
+    if (!context_ || setString_(event_, CA_PROP_EVENT_ID, eventId) != CA_SUCCESS ||
+        setString_(event_, CA_PROP_MEDIA_FILENAME, file.c_str()) != CA_SUCCESS)
         return false;
     return playFull_(context_, id, event_, finished, this) == CA_SUCCESS;
 }

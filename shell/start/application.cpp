@@ -4,13 +4,17 @@
 #include "game/thanoi.h"
 #include "shell/desktop/desktop_sounds.h"
 #include "shell/desktop/fonts.h"
+#include "shell/desktop/sound_library.h"
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
+#include "shell/start/translations.h"
 #include "shell/toolkit_hooks/lost_display.h"
+#include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/toolkit_hooks/screen_reader_status.h"
 #include "shell/widgets/cursor_blink.h"
 #include "shell/widgets/pictures.h"
 #include "shell/window/desktop_window.h"
+#include "shell/window/words.h"
 
 #include <QApplication>
 
@@ -24,8 +28,13 @@ void SetUpApplication() {
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.tavik");
     installFontSubstitutes();
+    NameSoundApplication(Words::title().toStdString());
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
+    // The game's own texts, in the language of the translation installed.
+    SetTranslationSource([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
 }
 
 int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) {
@@ -38,12 +47,16 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     // a start. It runs on a second core while the application connects to
     // the display, and is done before the first text is measured.
     std::thread fontConfiguration([] { FcInit(); });
+    // GLib's own end at a lost session bus is not the game's.
+    PlayOnAtLostSessionBus();
     // Without a display to connect to, one line and exit code 1.
     DisplayGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.connected();
     EndAtLostDisplay();
     fontConfiguration.join();
+    // Before the first text is looked up.
+    const Translations translations(Translations::Otherwise::Japanese);
     SetUpApplication();
     ScreenReaderStatus screenReaderStatus;
     CursorBlinkTimeout blinkTimeout;

@@ -1,23 +1,32 @@
-// --help and --version: a short usage, and the name and version.
+// --help and --version: a short usage with the playing keys, in the
+// player's language, and the name and version.
 
 #include "shell/start/command_line.h"
 
+#include "shell/start/translations.h"
 #include "shell/start/version.h"
+#include "shell/window/words.h"
+
+#include <QCoreApplication>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
-const char* const usage =
-    "Usage: tavik [--help | --version]\n"
-    "The Tower of Hanoi puzzle under a night sky, with a Japanese interface:\n"
-    "move every disk from the left tower to the right one, one at a time and\n"
-    "never a larger disk on a smaller one, or let the game solve it.\n"
-    "\n"
-    "  --help     print this usage and exit\n"
-    "  --version  print the name and version of the game and exit\n"
-    "\n"
-    "Any other argument is left to Qt, such as -platform NAME.\n";
+// The usage in the player's language, English where the locale names none
+// that the game speaks. Translations live in an application, which the
+// answer makes when none runs yet.
+std::string usageInPlayersLanguage() {
+    static int count = 1;
+    static char name[] = "tavik";
+    static char* arguments[] = {name, nullptr};
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application.emplace(count, arguments);
+    const Translations translations(Translations::Otherwise::English);
+    return Words::usage().toStdString();
+}
 
 int written(std::FILE* out, int printed) {
     return printed >= 0 && std::fflush(out) == 0 ? 0 : 1;
@@ -28,7 +37,7 @@ int written(std::FILE* out, int printed) {
 std::optional<int> answerOwnOption(int argc, const char* const* argv, std::FILE* out) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0)
-            return written(out, std::fputs(usage, out));
+            return written(out, std::fputs(usageInPlayersLanguage().c_str(), out));
         if (std::strcmp(argv[i], "--version") == 0)
             return written(out, std::fprintf(out, "tavik %s\n", TAVIK_VERSION));
     }

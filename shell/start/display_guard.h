@@ -7,11 +7,11 @@
 #include <string>
 
 // Watches the making of the application object. While it is armed, Qt's
-// messages are held back; when Qt gives up for want of a display, the held
-// messages are dropped, noDisplayLine() goes to stderr and the process ends
-// with exit code 1. Once the application object exists, connected() (or the
-// destructor) hands the held messages, in order, to the handler that was there
-// before and disarms the guard. One guard at a time.
+// messages and the Wayland library's are held back; when Qt gives up for want of a display, the
+// held messages are dropped, noDisplayLine() goes to stderr and the process ends with exit code 1.
+// Once the application object exists, connected() (or the destructor) hands the held messages, in
+// order, to the handler that was there before (the Wayland library's to stderr, as it writes them
+// itself) and disarms the guard. One guard at a time.
 class DisplayGuard {
   public:
     DisplayGuard();
@@ -26,5 +26,9 @@ class DisplayGuard {
 };
 
 // The one line, with its newline, for the displays named by DISPLAY and
-// WAYLAND_DISPLAY (null or empty when unset).
-std::string noDisplayLine(const char* x11Display, const char* waylandDisplay);
+// WAYLAND_DISPLAY and the runtime folder named by XDG_RUNTIME_DIR (each null
+// or empty when unset). A Wayland display named without a path has its socket
+// in the runtime folder, so without that folder the line names it as the
+// cause.
+std::string noDisplayLine(const char* x11Display, const char* waylandDisplay,
+                          const char* runtimeFolder);

@@ -2,12 +2,12 @@
 // frame, the panel a panel that holds the controls, and each control named
 // with the label the player sees and described with what it does.
 
-#include "core/form_layout.h"
 #include "game/spoken_messages.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/desktop_window.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/words.h"
 
 #include <QAccessibleWidget>
 
@@ -23,13 +23,13 @@ QAccessibleInterface* windowAndPanelAccessible(const QString& className, QObject
     return nullptr;
 }
 
-void describe(QWidget* w, const char* name, const char* description) {
-    w->setAccessibleName(QString::fromUtf8(name));
-    w->setAccessibleDescription(QString::fromUtf8(description));
+void describe(QWidget* w, const QString& name, const QString& description) {
+    w->setAccessibleName(name);
+    w->setAccessibleDescription(description);
 }
 
-void describeSpin(SpinButtonWidget* spin, const char* name, const char* description, const char* up,
-                  const char* down) {
+void describeSpin(SpinButtonWidget* spin, const QString& name, const QString& description,
+                  const QString& up, const QString& down) {
     describe(spin, name, description);
     describe(spin->upHalf(), up, description);
     describe(spin->downHalf(), down, description);
@@ -42,18 +42,20 @@ void DesktopWindow::installAccessibleRoles() {
 }
 
 void DesktopWindow::describeControls() {
-    describe(this, windowCaption, windowDescription);
-    describe(widgetOf<QWidget>(hanoi_.edtNT), "現在時間", "現在の時刻");
-    describe(widgetOf<QWidget>(hanoi_.edtPT), "経過時間", "最後のリセットからの経過時間");
-    describe(widgetOf<QWidget>(hanoi_.BBReset), "リセット", "段の数でゲームを最初からやり直します");
-    describe(widgetOf<QWidget>(hanoi_.edtTower), "段",
-             "円盤の数、1から13まで。リセットで反映されます");
-    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan), "段",
-                 "円盤の数を変えて、ゲームを最初からやり直します", "段を増やす", "段を減らす");
-    describe(widgetOf<QWidget>(hanoi_.edtDelay), "delay",
-             "自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
-    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay), "delay",
-                 "待ち時間を100ずつ変えます", "delay を増やす", "delay を減らす");
-    describe(widgetOf<QWidget>(hanoi_.btnAuto), "自動", "パズルを最初の配置から自動で解きます");
-    describe(widgetOf<QWidget>(hanoi_.btnExit), "終了", "ゲームを終了します");
+    describe(this, Words::title(), QString::fromUtf8(windowDescription));
+    describe(widgetOf<QWidget>(hanoi_.edtNT), Words::timeOfDay(), Words::timeOfDayDescription());
+    describe(widgetOf<QWidget>(hanoi_.edtPT), Words::elapsed(), Words::elapsedDescription());
+    describe(widgetOf<QWidget>(hanoi_.BBReset), Words::reset(), Words::resetDescription());
+    // The label beside the box, which a translation may shorten to fit,
+    // reads to screen readers as the box's name.
+    widgetOf<QWidget>(hanoi_.lblDan)->setAccessibleName(Words::diskCountName());
+    describe(widgetOf<QWidget>(hanoi_.edtTower), Words::diskCountName(),
+             Words::diskCountDescription());
+    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan), Words::diskCountName(),
+                 Words::diskSpinDescription(), Words::moreDisks(), Words::fewerDisks());
+    describe(widgetOf<QWidget>(hanoi_.edtDelay), Words::delay(), Words::delayDescription());
+    describeSpin(widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDelay), Words::delay(),
+                 Words::delaySpinDescription(), Words::longerDelay(), Words::shorterDelay());
+    describe(widgetOf<QWidget>(hanoi_.btnAuto), Words::solve(), Words::solveDescription());
+    describe(widgetOf<QWidget>(hanoi_.btnExit), Words::quit(), Words::quitDescription());
 }

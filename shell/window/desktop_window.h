@@ -20,6 +20,7 @@
 
 class PlayfieldView;
 class SpokenNotice;
+struct PlayKey;
 
 class DesktopWindow : public QWidget, public FormPeer {
     Q_OBJECT
@@ -76,8 +77,9 @@ class DesktopWindow : public QWidget, public FormPeer {
     void say(const std::string& words);
     // Says sayOnReturn_, if any, once the window has its focus back.
     void sayAfterReturn();
-    // The keys that play (shell/window/play_keys.cpp).
+    // The keys that play and what each does (shell/window/play_keys.cpp).
     void bindPlayKeys();
+    void playKey(const PlayKey& key);
     void showDamage();
     void flushDamage();
     // Paces the canvas's flushes to the refresh rate of the window's screen.

@@ -1,6 +1,7 @@
 #include "shell/window/error_box.h"
 
 #include "shell/toolkit_hooks/modal_placement.h"
+#include "shell/window/words.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,7 +59,7 @@ void ShowConversionError(QWidget* window, const std::string& rejected) {
     QString shown = QString::fromStdString(rejected);
     if (shown.size() > shownLength)
         shown = shown.left(shownLength) + QChar(0x2026);
-    const QString text = QString::fromUtf8("'%1' は整数ではありません.").arg(shown);
+    const QString text = Words::notAnInteger(shown);
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     window);
     box.setWindowModality(Qt::ApplicationModal);

@@ -5,6 +5,7 @@
 #include "shell/window/desktop_window.h"
 
 #include "core/form_layout.h"
+#include "core/platform.h"
 #include "shell/desktop/fonts.h"
 #include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/toolkit_hooks/text_box.h"
@@ -13,8 +14,10 @@
 #include "shell/widgets/pictures.h"
 #include "shell/widgets/qt_color.h"
 #include "shell/widgets/spin_button.h"
+#include "shell/window/length_bound.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/words.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +26,12 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-QLabel* makeLabel(QWidget* panel, const char* text, QPoint place, const QFont& font, Color color) {
-    auto* label = new QLabel(QString::fromUtf8(text), panel);
+QLabel* makeLabel(QWidget* panel, const QString& text, QPoint place, const QFont& font,
+                  Color color) {
+    auto* label = new QLabel(text, panel);
     label->move(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -99,8 +102,8 @@ QLineEdit* makeClockBox(QWidget* panel, QRect place) {
     return edit;
 }
 
-QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
-    auto* button = new QPushButton(QString::fromUtf8(text), panel);
+QPushButton* makeButton(QWidget* panel, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, panel);
     button->setGeometry(place);
     button->setFont(captionFont(faceJsMincho, 13));
     // A click gives a button the focus, Tab does not; Enter then clicks it.
@@ -113,7 +116,7 @@ QPushButton* makeButton(QWidget* panel, const char* text, QRect place) {
 
 DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     installAccessibleRoles();
-    setWindowTitle(QString::fromUtf8(windowCaption));
+    setWindowTitle(Words::title());
     setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, QFont::Bold));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -164,7 +167,7 @@ void DesktopWindow::nameControls() {
 }
 
 void DesktopWindow::buildPanel() {
-    auto* panel = bound(hanoi_.pnlMain, new PanelFrame(QString::fromUtf8(windowCaption), this));
+    auto* panel = bound(hanoi_.pnlMain, new PanelFrame(Words::title(), this));
     panel->setGeometry(storedPanel.left, storedPanel.top, storedPanel.width, storedPanel.height);
     panel->setAutoFillBackground(true);
     setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
@@ -175,7 +178,11 @@ void DesktopWindow::buildPanel() {
     // Made in tab order, which is also the order of the focus chain.
     QLineEdit* delay = bound(hanoi_.edtDelay, makeEdit(panel, storedDelayText, {332, 48, 32, 19},
                                                        pixelFont(faceMsGothic, 11)));
-    delay->setMaxLength(std::numeric_limits<int>::max());
+    // A longer text than the bound is refused as a text that is no integer
+    // is refused, with the error box.
+    new LengthBound(delay, [this](const QString& refused) {
+        hanoi_.Handle([text = refused.toStdString()] { throw ConversionError(text); });
+    });
     QLineEdit* elapsed = bound(hanoi_.edtPT, makeClockBox(panel, {12, 60, 78, 20}));
     QLineEdit* tower = bound(hanoi_.edtTower, makeEdit(panel, storedTowerText, {220, 60, 22, 18},
                                                        pixelFont(faceMsGothic, 11)));
@@ -188,9 +195,11 @@ void DesktopWindow::buildPanel() {
     auto* countSpin = bound(hanoi_.SpnBtnDan, new SpinButtonWidget(panel));
     countSpin->setGeometry(272, 56, 20, 24);
     QLineEdit* timeOfDay = bound(hanoi_.edtNT, makeClockBox(panel, {12, 24, 78, 20}));
-    QPushButton* solve = bound(hanoi_.btnAuto, makeButton(panel, "自動", {420, 12, 69, 20}));
-    QPushButton* quit = bound(hanoi_.btnExit, makeButton(panel, "終了", {420, 36, 69, 45}));
-    QPushButton* reset = bound(hanoi_.BBReset, makeButton(panel, "リセット", {104, 20, 68, 20}));
+    QPushButton* solve =
+        bound(hanoi_.btnAuto, makeButton(panel, Words::solve(), {420, 12, 69, 20}));
+    QPushButton* quit = bound(hanoi_.btnExit, makeButton(panel, Words::quit(), {420, 36, 69, 45}));
+    QPushButton* reset =
+        bound(hanoi_.BBReset, makeButton(panel, Words::reset(), {104, 20, 68, 20}));
     reset->setIcon(resetPicture());
     reset->setIconSize({16, 16});
     QPalette resetPalette = reset->palette();
@@ -203,13 +212,14 @@ void DesktopWindow::buildPanel() {
     panelOrder_ = {delay, elapsed, tower, countSpin, timeOfDay, solve, quit, reset, delaySpin};
 
     const QFont mincho13 = captionFont(faceJsMincho, 13);
-    bound(hanoi_.lblGenzai, makeLabel(panel, "現在時間", {24, 8}, mincho13, clAqua));
-    bound(hanoi_.lblKeika, makeLabel(panel, "経過時間", {24, 44}, mincho13, clAqua));
+    bound(hanoi_.lblGenzai, makeLabel(panel, Words::timeOfDay(), {24, 8}, mincho13, clAqua));
+    bound(hanoi_.lblKeika, makeLabel(panel, Words::elapsed(), {24, 44}, mincho13, clAqua));
     bound(hanoi_.LblReset,
-          makeLabel(panel, "初期化", {120, 48}, captionFont(faceJsGothic, 11), clAqua));
-    bound(hanoi_.Label1, makeLabel(panel, "左・・・選択　右・・・置く", {192, 14},
-                                   captionFont(faceMsPGothic, 13), clWhite));
-    bound(hanoi_.lblDan, makeLabel(panel, "段", {248, 60}, captionFont(faceJsMincho, 16), clRed));
+          makeLabel(panel, Words::resetNote(), {120, 48}, captionFont(faceJsGothic, 11), clAqua));
+    bound(hanoi_.Label1,
+          makeLabel(panel, Words::mouseKeys(), {192, 14}, captionFont(faceMsPGothic, 13), clWhite));
+    bound(hanoi_.lblDan,
+          makeLabel(panel, Words::diskCount(), {248, 60}, captionFont(faceJsMincho, 16), clRed));
     bound(hanoi_.LblSpeed,
-          makeLabel(panel, "delay", {336, 24}, captionFont(faceJsGothic, 12), clAqua));
+          makeLabel(panel, Words::delay(), {336, 24}, captionFont(faceJsGothic, 12), clAqua));
 }

@@ -1,7 +1,5 @@
-// The keys that play: Ctrl+1, Ctrl+2 and Ctrl+3 (also with the keypad's
-// digits) act on tower 1, 2 or 3, Escape puts a held disk back, Ctrl+N
-// starts a new game as リセット does and Ctrl+Q quits as 終了 does, wherever
-// the keyboard focus is in the window. They are window shortcuts, so they
+// The keys that play (shell/window/play_key_list.h), bound wherever the
+// keyboard focus is in the window. They are window shortcuts, so they
 // reach no control: they type nothing into the boxes and move no focus. What
 // a tower key or Escape does is the press it stands for (game/key_play.cpp);
 // Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
@@ -13,7 +11,9 @@
 #include "game/playfield_text.h"
 #include "game/spoken_messages.h"
 #include "game/state.h"
+#include "shell/window/play_key_list.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/words.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -21,29 +21,40 @@
 #include <optional>
 
 void DesktopWindow::bindPlayKeys() {
-    // A key held down acts once, not at every repeat.
-    auto bind = [this](const QKeySequence& keys, auto action) {
-        auto* shortcut = new QShortcut(keys, this);
+    // The keypad's digits match the tower keys too: a key with the keypad
+    // modifier that no shortcut names is tried again without it.
+    for (const PlayKey& key : playKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key.keys), this);
+        // A key held down acts once, not at every repeat.
         shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    // The keypad's digits match these too: a key with the keypad modifier
-    // that no shortcut names is tried again without it.
-    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
-    for (int t = 1; t <= 3; ++t)
-        bind(QKeySequence(Qt::CTRL | digits[t - 1]), [this, t] {
-            hanoi_.FieldPressed([t] { return std::optional(TowerKeyPress(game, t)); });
-        });
-    bind(QKeySequence(Qt::Key_Escape),
-         [this] { hanoi_.FieldPressed([] { return PutBackPress(game); }); });
-    // The keys of every GNOME and KDE game for a new game and for quitting.
-    bind(QKeySequence(Qt::CTRL | Qt::Key_N),
-         [this] { widgetOf<QPushButton>(hanoi_.BBReset)->click(); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Q),
-         [this] { widgetOf<QPushButton>(hanoi_.btnExit)->click(); });
+        connect(shortcut, &QShortcut::activated, this, [this, key] { playKey(key); });
+    }
     // For a screen reader's player: F1 says the keys, F2 the board (the
     // playfield's description); neither moves the focus. No GNOME or KDE
     // desktop, nor Orca, takes either key from the window.
-    bind(QKeySequence(Qt::Key_F1), [this] { say(KeysMessage()); });
-    bind(QKeySequence(Qt::Key_F2), [this] { say(PlayfieldText(game)); });
+    const auto say = [this](const QKeySequence& keys, auto words) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, words] { this->say(words()); });
+    };
+    say(QKeySequence(Qt::Key_F1),
+        [] { return Words::windowDescription().toStdString() + "。" + KeysMessage(); });
+    say(QKeySequence(Qt::Key_F2), [] { return PlayfieldText(game); });
+}
+
+void DesktopWindow::playKey(const PlayKey& key) {
+    switch (key.action) {
+    case PlayKey::Action::Tower:
+        hanoi_.FieldPressed([t = key.tower] { return std::optional(TowerKeyPress(game, t)); });
+        break;
+    case PlayKey::Action::PutBack:
+        hanoi_.FieldPressed([] { return PutBackPress(game); });
+        break;
+    case PlayKey::Action::NewGame:
+        widgetOf<QPushButton>(hanoi_.BBReset)->click();
+        break;
+    case PlayKey::Action::Quit:
+        widgetOf<QPushButton>(hanoi_.btnExit)->click();
+        break;
+    }
 }

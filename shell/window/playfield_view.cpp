@@ -3,6 +3,8 @@
 
 #include "shell/window/playfield_view.h"
 
+#include "shell/window/words.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -31,7 +33,7 @@ PlayfieldView::PlayfieldView(QWidget* window) : QWidget(window) {
     QAccessible::installFactory(playfieldAccessible);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8("盤面"));
+    setAccessibleName(Words::playfield());
 }
 
 void PlayfieldView::tell(const QString& text) {

@@ -1,5 +1,7 @@
 #include "shell/window/qt_controls.h"
 
+#include "shell/window/length_bound.h"
+
 #include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
@@ -16,6 +18,8 @@ void LineEditControl::SetText(const std::string& text) {
     // text always fits.
     if (widget_->maxLength() < value.size())
         widget_->setMaxLength(static_cast<int>(value.size()));
+    if (auto* bound = widget_->findChild<LengthBound*>(QString(), Qt::FindDirectChildrenOnly))
+        bound->allow(value.size());
     widget_->setText(value);
 }
 

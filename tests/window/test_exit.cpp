@@ -9,6 +9,7 @@
 #include "game/thanoi.h"
 #include "shell/start/application.h"
 #include "shell/start/version.h"
+#include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/window/desktop_window.h"
 
 #include <QApplication>
@@ -20,9 +21,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +64,45 @@ int runAsProgram(int argc, char** argv, const QByteArray& how) {
                 QApplication::exit(3);
         });
     });
+}
+
+// A process with the game's rule for a lost session bus and a GLib bus
+// connection, as the GTK parts of Qt's GNOME theme open it: it says
+// "connected", and then, once the connection has closed and GLib's main loop
+// has run for a fifth of a second more, "played on". SIGTERM from another
+// process ends it meanwhile.
+int runWithGlibBus() {
+    PlayOnAtLostSessionBus();
+    void* gio = dlopen("libgio-2.0.so.0", RTLD_NOW);
+    if (!gio)
+        return 4;
+    using GetSync = void* (*)(int, void*, void**);
+    using IsClosed = int (*)(void*);
+    using Iterate = int (*)(void*, int);
+    auto getSync = reinterpret_cast<GetSync>(dlsym(gio, "g_bus_get_sync"));
+    auto isClosed = reinterpret_cast<IsClosed>(dlsym(gio, "g_dbus_connection_is_closed"));
+    // GLib tells of the close in its main loop, which the toolkit's event
+    // loop runs in the game.
+    auto iterate = reinterpret_cast<Iterate>(dlsym(gio, "g_main_context_iteration"));
+    constexpr int sessionBus = 2; // G_BUS_TYPE_SESSION
+    void* connection =
+        getSync && isClosed && iterate ? getSync(sessionBus, nullptr, nullptr) : nullptr;
+    if (!connection)
+        return 5;
+    std::puts("connected");
+    std::fflush(stdout);
+    auto loop = [iterate](int tenths) {
+        for (int i = 0; i < tenths; ++i) {
+            while (iterate(nullptr, 0)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    };
+    for (int i = 0; i < 600 && !isClosed(connection); ++i)
+        loop(1);
+    loop(2);
+    std::puts("played on");
+    return 0;
 }
 
 // An X display number that no server here holds: neither its socket nor its
@@ -96,6 +142,10 @@ class ExitTest : public QObject {
     void answersWithoutDisplay();
     void refusesWithoutDisplay_data();
     void refusesWithoutDisplay();
+    void saysWhichFontsAreMissing_data();
+    void saysWhichFontsAreMissing();
+    void lostSessionBus_data();
+    void lostSessionBus();
 };
 
 void ExitTest::endsWithCodeZero_data() {
@@ -153,30 +203,44 @@ void ExitTest::answersWithoutDisplay() {
 void ExitTest::refusesWithoutDisplay_data() {
     QTest::addColumn<QByteArray>("x11");
     QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("runtimeFolder");
     QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("advice");
     const QByteArray x11 = unusedX11Display();
     // The Wayland display is a socket name in a runtime folder of the test's
     // own, where nothing listens.
     const QByteArray wayland = "wayland-none";
+    const QByteArray anywhere = "from a desktop session, or under xvfb-run";
     QTest::newRow("neither is set")
-        << QByteArray() << QByteArray() << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY");
+        << QByteArray() << QByteArray() << true << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY")
+        << anywhere;
     QTest::newRow("an X display where nothing listens")
-        << x11 << QByteArray() << x11 + " (DISPLAY)";
+        << x11 << QByteArray() << true << x11 + " (DISPLAY)" << anywhere;
     QTest::newRow("a Wayland display where nothing listens")
-        << QByteArray() << wayland << wayland + " (WAYLAND_DISPLAY)";
+        << QByteArray() << wayland << true << wayland + " (WAYLAND_DISPLAY)" << anywhere;
     QTest::newRow("both, and nothing listens")
-        << x11 << wayland << wayland + " (WAYLAND_DISPLAY) or " + x11 + " (DISPLAY)";
+        << x11 << wayland << true << wayland + " (WAYLAND_DISPLAY) or " + x11 + " (DISPLAY)"
+        << anywhere;
+    QTest::newRow("a Wayland display without XDG_RUNTIME_DIR")
+        << QByteArray() << wayland << false << wayland + " (WAYLAND_DISPLAY)"
+        << QByteArray("XDG_RUNTIME_DIR, the folder of the Wayland display's socket, is not set: "
+                      "start tavik from a desktop session, which sets it");
 }
 
 void ExitTest::refusesWithoutDisplay() {
     QFETCH(QByteArray, x11);
     QFETCH(QByteArray, wayland);
+    QFETCH(bool, runtimeFolder);
     QFETCH(QByteArray, named);
+    QFETCH(QByteArray, advice);
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    if (runtimeFolder)
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    else
+        environment.remove("XDG_RUNTIME_DIR");
     for (const auto& [variable, value] :
          {std::pair{"DISPLAY", x11}, {"WAYLAND_DISPLAY", wayland}}) {
         if (value.isEmpty())
@@ -193,11 +257,111 @@ void ExitTest::refusesWithoutDisplay() {
     QCOMPARE(error.count('\n'), 1);
     QVERIFY2(error.endsWith('\n'), error.constData());
     QVERIFY2(error.contains(named), error.constData());
-    QVERIFY2(error.contains("from a desktop session, or under xvfb-run"), error.constData());
+    QVERIFY2(error.contains(advice), error.constData());
+}
+
+void ExitTest::saysWhichFontsAreMissing_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("the system's fonts: nothing") << QStringList{"/usr/share/fonts"} << QByteArray();
+    QTest::newRow("DejaVu alone")
+        << QStringList{"/usr/share/fonts/truetype/dejavu"}
+        << QByteArray("tavik: the Japanese fonts IPAGothic and IPAMincho are missing, so the "
+                      "captions may show as boxes: install the Debian packages "
+                      "fonts-ipafont-gothic and fonts-ipafont-mincho\n");
+    QTest::newRow("DejaVu and the Gothic faces")
+        << QStringList{"/usr/share/fonts/truetype/dejavu",
+                       "/usr/share/fonts/opentype/ipafont-gothic"}
+        << QByteArray("tavik: the Japanese font IPAMincho is missing, so the captions may show as "
+                      "boxes: install the Debian package fonts-ipafont-mincho\n");
+}
+
+// The game, with only some of the system's fonts for fontconfig to find,
+// says once in one line which Japanese fonts are missing and which Debian
+// packages bring them, and plays on to its quit.
+void ExitTest::saysWhichFontsAreMissing() {
+    QFETCH(QStringList, folders);
+    QFETCH(QByteArray, said);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile config(runtime.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Text));
+    QByteArray text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                      "<fontconfig>\n";
+    for (const QString& folder : folders)
+        text += "<dir>" + folder.toUtf8() + "</dir>\n";
+    text += "<cachedir>" + runtime.filePath("cache").toUtf8() + "</cachedir>\n</fontconfig>\n";
+    config.write(text);
+    config.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(childVariable, "button");
+    environment.insert("FONTCONFIG_FILE", config.fileName());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the program did not end by itself");
+    }
+    QCOMPARE(child.readAllStandardError(), said);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+void ExitTest::lostSessionBus_data() {
+    QTest::addColumn<bool>("busEnds");
+    QTest::newRow("the bus daemon ends: the game plays on") << true;
+    QTest::newRow("SIGTERM from another process: the game ends") << false;
+}
+
+// With GLib's connection to the session bus open, the bus daemon ends: GLib
+// raises SIGTERM in the process, which the game's rule ignores, so it plays
+// on; a SIGTERM from another process still ends it.
+void ExitTest::lostSessionBus() {
+    QFETCH(bool, busEnds);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QString socket = runtime.filePath("bus");
+    QProcess bus;
+    bus.start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + socket});
+    QVERIFY(bus.waitForStarted());
+    for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
+        QTest::qSleep(50);
+    QVERIFY2(QFile::exists(socket), "the session bus did not start");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(childVariable, "glib bus");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(60000));
+    QCOMPARE(child.readLine(), QByteArray("connected\n"));
+    if (busEnds)
+        bus.terminate();
+    else
+        ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
+    const bool ended = child.waitForFinished(60000);
+    bus.terminate();
+    bus.waitForFinished();
+    QVERIFY2(ended, "the child did not end");
+    if (busEnds) {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.readAll(), QByteArray("played on\n"));
+        QCOMPARE(child.exitCode(), 0);
+    } else {
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(child.exitCode(), SIGTERM);
+    }
 }
 
 int main(int argc, char** argv) {
     const QByteArray how = qgetenv(childVariable);
+    if (how == "glib bus")
+        return runWithGlibBus();
     if (!how.isEmpty())
         return runAsProgram(argc, argv, how);
     QApplication app(argc, argv);

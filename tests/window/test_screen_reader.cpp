@@ -6,6 +6,7 @@
 
 #include "game/spoken_messages.h"
 #include "game/state.h"
+#include "shell/window/words.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
@@ -122,7 +123,8 @@ void ScreenReaderTest::messages_data() {
         {"edtDelay",
          {{Qt::Key_Return}},
          {"自動で解きます、円盤7枚。", "自動で解き終わりました。"}});
-    row("F1 says the keys", {"edtTower", {{Qt::Key_F1}}, {said(KeysMessage())}});
+    row("F1 says the keys",
+        {"edtTower", {{Qt::Key_F1}}, {Words::windowDescription() + "。" + said(KeysMessage())}});
     row("Up in the count box", {"edtTower", {up}, {"新しいゲーム、円盤8枚。"}});
 }
 

@@ -1,9 +1,9 @@
 // A long run of random play on the real window: presses of every button
 // anywhere, typing into both boxes, spinners, Reset, the solver and the
 // animation tick. After every event the towers keep their rules and no error
-// box is left open; after every solve or full redraw the picture agrees with
-// the towers, wherever the moon has not painted over it since.
-// Seeded: TAVIK_SOAK_SEED=n replays a run, and a failure names its seed.
+// box is left open (a pasted megabyte is refused with one); after every solve or full redraw the
+// picture agrees with the towers, wherever the moon has not painted over it since. Seeded:
+// TAVIK_SOAK_SEED=n replays a run, and a failure names its seed.
 
 #include "checks/moon_trail.h"
 #include "checks/tower_check.h"
@@ -40,6 +40,7 @@ class Soak {
 
     // One random event; returns what it was, for the failure message.
     QString step() {
+        refusedPaste_.clear();
         switch (below(20)) {
         case 0:
         case 1:
@@ -65,9 +66,13 @@ class Soak {
             return enter();
         case 14:
             if (below(400) == 0) {
-                QApplication::clipboard()->setText(QString(1 << 20, QChar('0' + below(10))));
+                // Past the box's bound: refused with the error box, once the
+                // paste is over.
+                refusedPaste_ = QString(1 << 20, QChar('0' + below(10)));
+                QApplication::clipboard()->setText(refusedPaste_);
                 f_.control<QLineEdit>("edtDelay")->selectAll();
                 f_.control<QLineEdit>("edtDelay")->paste();
+                QCoreApplication::sendPostedEvents();
                 return "a megabyte pasted into the delay box";
             }
             return press();
@@ -83,6 +88,9 @@ class Soak {
     const MoonTrail& moon() const { return moon_; }
     // How many solves ran to their end.
     int solves() const { return solves_; }
+    // The text that the last step's paste would have made, refused by the
+    // delay box as too long; empty when the step pasted nothing.
+    const QString& refusedPaste() const { return refusedPaste_; }
 
   private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -207,6 +215,7 @@ class Soak {
     std::mt19937 random_;
     bool known_ = false;
     int solves_ = 0;
+    QString refusedPaste_;
     MoonTrail moon_;
 };
 
@@ -214,7 +223,7 @@ class Soak {
 // text, which must name a text that is not an integer and that one of the two
 // boxes holds (the first hundred characters of a longer one). Empty when
 // nothing is.
-QString boxFault(const ErrorBox& box, GameFixture& f) {
+QString boxFault(const ErrorBox& box, GameFixture& f, const QString& refusedPaste) {
     if (box.title != "tavik")
         return "an error box captioned " + box.title;
     const QString start = "'", end = "' は整数ではありません.";
@@ -224,6 +233,8 @@ QString boxFault(const ErrorBox& box, GameFixture& f) {
     const bool cut = rejected.endsWith(QChar(0x2026));
     if (cut)
         rejected.chop(1);
+    if (cut && refusedPaste.startsWith(rejected))
+        return {};
     for (const std::string& text : {f->edtDelay.Text(), f->edtTower.Text()}) {
         const QString held = QString::fromStdString(text);
         if (cut ? held.size() > rejected.size() && held.startsWith(rejected) : held == rejected) {
@@ -256,7 +267,7 @@ void SoakTest::randomPlay() {
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a box left open"));
         if (box.shown) {
             ++boxes;
-            const QString wrongBox = boxFault(box, f);
+            const QString wrongBox = boxFault(box, f, soak.refusedPaste());
             QVERIFY2(wrongBox.isEmpty(), qPrintable(where + ": " + wrongBox));
         }
         QVERIFY2(f.desktopWindow().isVisible(), qPrintable(where + ": the window closed"));

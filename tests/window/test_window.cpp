@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/playfield_view.h"
+#include "shell/window/words.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
@@ -74,6 +75,8 @@ class WindowTest : public QObject {
     void arrowsWalkThePanel();
     void clicksLeaveFocus();
     void diskCountTakesOneCharacter();
+    void delayBoxTakesAtMostItsBound_data();
+    void delayBoxTakesAtMostItsBound();
     void errorBoxBlocksTheWindow();
     void longRejectedTextIsCut();
     void screenReaderNames_data();
@@ -477,13 +480,60 @@ void WindowTest::diskCountTakesOneCharacter() {
     QCOMPARE(tower->text(), QString("13"));
     QTest::keyClick(tower, Qt::Key_Backspace);
     QCOMPARE(tower->text(), QString("1"));
+}
 
-    // The delay box has no such limit.
-    const QString megabyte(1 << 20, QChar('7'));
-    QApplication::clipboard()->setText(megabyte);
-    f.control<QLineEdit>("edtDelay")->clear();
-    f.control<QLineEdit>("edtDelay")->paste();
-    QCOMPARE(f.control<QLineEdit>("edtDelay")->text().size(), megabyte.size());
+void WindowTest::delayBoxTakesAtMostItsBound_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("refused"); // the text the error box names; empty: no box
+    const QString full(32767, QChar('7'));
+    const QString megabyte(1 << 20, QChar('9'));
+    QTest::newRow("a paste that fills it") << "" << full << false << "" << full << "";
+    QTest::newRow("a paste one character past it") << "0" << full << false << ""
+                                                   << "0"
+                                                   << "0" + full;
+    QTest::newRow("a pasted megabyte") << "800" << megabyte << false << ""
+                                       << "800"
+                                       << "800" + megabyte;
+    QTest::newRow("a key typed into the full box")
+        << "" << full << false << "1" << full << full + "1";
+    QTest::newRow("the full box selected and typed over") << "" << full << true << "1"
+                                                          << "1"
+                                                          << "";
+}
+
+// The delay box takes at most 32,767 characters from the player: an edit
+// that would make it longer is refused whole with the error box, which names
+// the text that the edit would have made, and the box keeps its text; no
+// undo brings the refused text back.
+void WindowTest::delayBoxTakesAtMostItsBound() {
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(QString, refused);
+    GameFixture f;
+    auto* delay = f.control<QLineEdit>("edtDelay");
+    delay->setFocus();
+    f->edtDelay.SetText(before.toStdString());
+    QApplication::clipboard()->setText(pasted);
+    const ErrorBox box = catchErrorBox([&] {
+        QTest::keyClick(delay, Qt::Key_V, Qt::ControlModifier);
+        if (selectAll)
+            QTest::keyClick(delay, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(delay, typed);
+        QCoreApplication::sendPostedEvents();
+    });
+    QCOMPARE(delay->text(), after);
+    QCOMPARE(box.shown, !refused.isEmpty());
+    if (box.shown)
+        QCOMPARE(box.text, QString("'%1…' は整数ではありません.").arg(refused.left(100)));
+    delay->undo();
+    QVERIFY(delay->text().size() <= 32767);
 }
 
 // While the error box is open the game window takes no input, and its
@@ -673,7 +723,7 @@ void WindowTest::windowAndPanelRoles() {
         const QString description = iface->text(QAccessible::Description);
         QVERIFY(description.contains("F1"));
         QCOMPARE(description.count(QString("。")), 1);
-        const QString keys = QString::fromStdString(KeysMessage());
+        const QString keys = Words::windowDescription() + QString::fromStdString(KeysMessage());
         for (const char* key : {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Esc: ", "Ctrl+N: ", "Ctrl+Q: ",
                                 "F2: ", "上矢印", "下矢印", "Enter: ", "Tab: "})
             QVERIFY2(keys.contains(QString::fromUtf8(key)), key);

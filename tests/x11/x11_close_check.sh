@@ -7,8 +7,11 @@
 #   48 keeps the answers to itself);
 # - asked to close 2 s into the solve, as the window manager does
 #   (WM_DELETE_WINDOW), the game ends with code 0 within a second;
-# - with the X server gone 2 s into a solve, the game ends with code 1
-#   within a second, with one line on stderr.
+# - with the X server gone 2 s into a solve, and again at rest, the game
+#   ends with code 1 within a second, with its own one line on stderr.
+# The desktop is named as its session names it (GNOME, KDE), so that Qt
+# loads the desktop's theme, and with GNOME's the GTK parts whose own X
+# connection meets the loss too.
 # A mutter without X11 (GNOME 49 and later have no X11 session) skips the
 # check with exit code 77.
 # Usage: x11_close_check.sh GAME WM_REQUEST mutter|kwin_x11
@@ -24,6 +27,10 @@ skip_without_x11_session "$wm"
 private_runtime
 cd "$runtime"
 export XDG_RUNTIME_DIR="$runtime" HOME="$runtime" QT_QPA_PLATFORM=xcb
+case $wm in
+    mutter) export XDG_CURRENT_DESKTOP=GNOME ;;
+    *) export XDG_CURRENT_DESKTOP=KDE ;;
+esac
 unset WAYLAND_DISPLAY
 
 # The display, its session bus and its window manager, ready once the root
@@ -100,12 +107,26 @@ wait_for_end 1 "$closed" "closed 2 s into a solve"
 [ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "closed during a solve, the game took $took s to end"
 echo "$check: pings answered during the solve in$pings ms; closed 2 s in, ended with code 0 after $took s"
 
+# Ends the X server and waits for the game's end: code 1 within a second,
+# and the game's line, naming the display, alone on stderr. $1 says when.
+lose_display() {
+    lost_display=$DISPLAY
+    kill "$xvfb_pid"
+    lost=$(now)
+    wait_for_end 1 "$lost" "the X server gone $1"
+    [ "$status" -eq 1 ] || fail "with the X server gone $1, the game ended with code $status"
+    [ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "with the X server gone $1, the game took $took s to end"
+    [ "$(cat game.err)" = "tavik: the display $lost_display (DISPLAY) is gone: its server or compositor has ended" ] ||
+        { cat game.err >&2; fail "with the X server gone $1, the game did not say its one line alone"; }
+    echo "$check: the X server gone $1, ended with code 1 after $took s: $(cat game.err)"
+}
+
 start_solve
 sleep 2
-kill "$xvfb_pid"
-lost=$(now)
-wait_for_end 1 "$lost" "the X server gone during a solve"
-[ "$status" -eq 1 ] || fail "with the X server gone during a solve, the game ended with code $status"
-[ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "with the X server gone, the game took $took s to end"
-one_line_on_stderr "with the X server gone, the game wrote more than one line"
-echo "$check: the X server gone 2 s into a solve, ended with code 1 after $took s: $(cat game.err)"
+lose_display "2 s into a solve"
+
+start_session
+start_game
+within 10 0.1 placed_window || fail "no window within 10 s"
+sleep 1.5
+lose_display "at rest"

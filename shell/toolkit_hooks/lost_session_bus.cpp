@@ -1,0 +1,25 @@
+#include "shell/toolkit_hooks/lost_session_bus.h"
+
+#include <csignal>
+
+#include <unistd.h>
+
+namespace {
+
+void onTerm(int signal, siginfo_t* info, void*) {
+    if (info->si_code == SI_TKILL && info->si_pid == getpid())
+        return;
+    // From outside: the end that SIGTERM has always been.
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+} // namespace
+
+void PlayOnAtLostSessionBus() {
+    struct sigaction action {};
+    action.sa_sigaction = onTerm;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+}
