@@ -2,6 +2,7 @@
 // frame, the panel a panel that holds the controls, and each control named
 // with the label the player sees and described with what it does.
 
+#include "game/spoken_messages.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/desktop_window.h"
@@ -41,7 +42,7 @@ void DesktopWindow::installAccessibleRoles() {
 }
 
 void DesktopWindow::describeControls() {
-    describe(this, Words::title(), Words::windowDescription());
+    describe(this, Words::title(), QString::fromUtf8(windowDescription));
     describe(widgetOf<QWidget>(hanoi_.edtNT), Words::timeOfDay(), Words::timeOfDayDescription());
     describe(widgetOf<QWidget>(hanoi_.edtPT), Words::elapsed(), Words::elapsedDescription());
     describe(widgetOf<QWidget>(hanoi_.BBReset), Words::reset(), Words::resetDescription());

@@ -19,6 +19,7 @@
 #include <string>
 
 class PlayfieldView;
+class SpokenNotice;
 struct PlayKey;
 
 class DesktopWindow : public QWidget, public FormPeer {
@@ -41,6 +42,10 @@ class DesktopWindow : public QWidget, public FormPeer {
     void Close() override { close(); }
     void AnswerDesktop() override;
     void ShowErrorBox(const std::string& rejected) override;
+
+  signals:
+    // After each message for a screen reader (say), with its words.
+    void said(const QString& words);
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -67,6 +72,11 @@ class DesktopWindow : public QWidget, public FormPeer {
     // Gives the playfield a new description, which screen readers are told
     // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
+    // Tells the player, through a screen reader, what just happened, without
+    // moving the focus (shell/toolkit_hooks/spoken_notice.h).
+    void say(const std::string& words);
+    // Says sayOnReturn_, if any, once the window has its focus back.
+    void sayAfterReturn();
     // The keys that play and what each does (shell/window/play_keys.cpp).
     void bindPlayKeys();
     void playKey(const PlayKey& key);
@@ -80,6 +90,11 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The panel's controls in tab order, tab stops or not.
     std::array<QWidget*, 9> panelOrder_{};
     PlayfieldView* playfield_ = nullptr;
+    std::unique_ptr<SpokenNotice> notice_;
+    // A message for when the window is active again (after an error box).
+    std::string sayOnReturn_;
+    // Whether a new game is said: from the first activation on.
+    bool newGamesSaid_ = false;
     bool damageQueued_ = false;
     // The player's input while a handler answers the desktop.
     HeldInput heldInput_{hanoi_.dispatcher};

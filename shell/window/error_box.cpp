@@ -64,6 +64,12 @@ void ShowConversionError(QWidget* window, const std::string& rejected) {
                     window);
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(QApplication::font());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 (with Qt 6.8, Debian 13) reads an alert by its name and
+    // description and says nothing of the box's text otherwise; Orca 43
+    // (with Qt 6.4) reads the text itself, and would say it twice.
+    box.setAccessibleDescription(text);
+#endif
     // The window's own keys do nothing while the box is open, and would make
     // Escape ambiguous.
     std::vector<QShortcut*> paused;

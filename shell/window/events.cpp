@@ -7,7 +7,9 @@
 
 #include "core/platform.h"
 #include "game/playfield_text.h"
+#include "game/spoken_messages.h"
 #include "game/state.h"
+#include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/error_box.h"
 #include "shell/window/playfield_view.h"
@@ -28,6 +30,12 @@
 
 void DesktopWindow::ShowErrorBox(const std::string& rejected) {
     ShowConversionError(this, rejected);
+    // Said once the window has its focus back: a screen reader speaks the
+    // window and the focused box then, which would cut a message said
+    // before.
+    sayOnReturn_ = UnchangedMessage();
+    if (isActiveWindow())
+        sayAfterReturn();
 }
 
 void DesktopWindow::closeEvent(QCloseEvent* e) {
@@ -65,10 +73,31 @@ void DesktopWindow::hear(const GameReport& what) {
         // A solve tells the playfield once, at its end, not at each move.
         break;
     }
+    // The set-ups before the first activation are the game's start, not a
+    // new game the player asked for.
+    if (what.kind != GameReport::Kind::newGame || newGamesSaid_)
+        say(ReportMessage(what));
 }
 
 void DesktopWindow::tellPlayfield(const std::string& text) {
     playfield_->tell(QString::fromStdString(text));
+}
+
+void DesktopWindow::say(const std::string& words) {
+    if (words.empty())
+        return;
+    const QString text = QString::fromStdString(words);
+    notice_->say(text);
+    emit said(text);
+}
+
+void DesktopWindow::sayAfterReturn() {
+    if (sayOnReturn_.empty())
+        return;
+    // After the focus, which the toolkit gives back after this event.
+    QMetaObject::invokeMethod(
+        this, [this, words = std::exchange(sayOnReturn_, {})] { say(words); },
+        Qt::QueuedConnection);
 }
 
 void DesktopWindow::wireEvents() {
@@ -95,6 +124,7 @@ void DesktopWindow::wireEvents() {
         connect(widgetOf<QTimer>(*timer), &QTimer::timeout, this,
                 [form, timer] { form->TimerTicked(*timer); });
     widgetOf<QLineEdit>(hanoi_.edtDelay)->installEventFilter(this);
+    widgetOf<QLineEdit>(hanoi_.edtTower)->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{solve, quit, reset, countSpin, delaySpin})
         w->installEventFilter(this);
 }
@@ -106,6 +136,10 @@ bool DesktopWindow::event(QEvent* e) {
     // delay box.
     if (e->type() == QEvent::WindowActivate && hanoi_.WindowActivated())
         widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
+    if (e->type() == QEvent::WindowActivate) {
+        newGamesSaid_ = true;
+        sayAfterReturn();
+    }
     return QWidget::event(e);
 }
 
@@ -143,6 +177,21 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
         auto typed = std::make_shared<char32_t>(text.front().unicode());
         hanoi_.Handle([this, typed] { hanoi_.edtDelayKeyPress(*typed); });
         return *typed == 0;
+    }
+    if (watched == widgetOf(hanoi_.edtTower)) {
+        // Up and Down in the disk-count box are its spinner's halves, so
+        // every count is reachable from the keyboard; the box takes no other
+        // key from here.
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto* countSpin = widgetOf<SpinButtonWidget>(hanoi_.SpnBtnDan);
+        if (key->key() == Qt::Key_Up)
+            emit countSpin->upClick();
+        else if (key->key() == Qt::Key_Down)
+            emit countSpin->downClick();
+        else
+            return false;
+        return true;
     }
     auto* widget = static_cast<QWidget*>(watched);
     const bool spin =

@@ -7,6 +7,8 @@
 #include "core/form_layout.h"
 #include "core/platform.h"
 #include "shell/desktop/fonts.h"
+#include "shell/toolkit_hooks/spoken_notice.h"
+#include "shell/toolkit_hooks/text_box.h"
 #include "shell/widgets/frame_cache_style.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/pictures.h"
@@ -41,7 +43,7 @@ QLabel* makeLabel(QWidget* panel, const QString& text, QPoint place, const QFont
 }
 
 QLineEdit* makeEdit(QWidget* panel, const char* text, QRect place, const QFont& font) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), panel);
+    auto* edit = new TextBox(QString::fromUtf8(text), panel);
     edit->setGeometry(place);
     edit->setFont(font);
     return edit;
@@ -135,6 +137,7 @@ DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     // panel.
     playfield_ = new PlayfieldView(this);
     playfield_->setGeometry(0, 0, playfieldWidth, panelTop);
+    notice_ = std::make_unique<SpokenNotice>(this);
     buildPanel();
     for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer}) {
         QTimer* qtimer = bound(*timer, new QTimer(this));

@@ -3,13 +3,17 @@
 // reach no control: they type nothing into the boxes and move no focus. What
 // a tower key or Escape does is the press it stands for (game/key_play.cpp);
 // Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
+// F1 and F2 say the keys and the board to a screen reader's player.
 
 #include "shell/window/desktop_window.h"
 
 #include "game/key_play.h"
+#include "game/playfield_text.h"
+#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "shell/window/play_key_list.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/words.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -25,6 +29,17 @@ void DesktopWindow::bindPlayKeys() {
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, [this, key] { playKey(key); });
     }
+    // For a screen reader's player: F1 says the keys, F2 the board (the
+    // playfield's description); neither moves the focus. No GNOME or KDE
+    // desktop, nor Orca, takes either key from the window.
+    const auto say = [this](const QKeySequence& keys, auto words) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, words] { this->say(words()); });
+    };
+    say(QKeySequence(Qt::Key_F1),
+        [] { return Words::windowDescription().toStdString() + "。" + KeysMessage(); });
+    say(QKeySequence(Qt::Key_F2), [] { return PlayfieldText(game); });
 }
 
 void DesktopWindow::playKey(const PlayKey& key) {

@@ -9,7 +9,10 @@
                               at-spi2-core 2.46 (Debian 12) gives them,
                               whatever a later release calls them (2.56 calls
                               a push button "button"), any other role by the
-                              name that the bus gives it
+                              name that the bus gives it; hidden
+                              notifications left out (the game's message
+                              objects, which only Qt before 6.8 has, and
+                              which stay hidden until the first message)
   atspi_look.py press NAME    the default action of the push button NAME in
                               the application tavik, as a screen reader's
                               command would press it
@@ -40,11 +43,16 @@ def role_name(node):
     return ROLE_NAMES.get(node.getRole(), node.getRoleName())
 
 
+def hidden_notification(node):
+    return node.getRole() == pyatspi.ROLE_NOTIFICATION and not node.getState().contains(
+        pyatspi.STATE_SHOWING)
+
+
 def lines(node, depth, out):
     out.append(f"{'  ' * depth}{role_name(node)} '{node.name}'")
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
-        if child is not None:
+        if child is not None and not hidden_notification(child):
             lines(child, depth + 1, out)
 
 

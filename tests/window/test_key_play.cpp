@@ -445,8 +445,7 @@ void KeyPlayTest::playfieldTold() {
         QCOMPARE(box.text, QString("'x' は整数ではありません."));
 }
 
-// The playfield is a canvas over the field above the panel, and the window's
-// description tells the keys.
+// The playfield is a canvas over the field above the panel.
 void KeyPlayTest::playfieldObject() {
     GameFixture f;
     QAccessibleInterface* field = playfieldOf(f.desktopWindow());
@@ -456,10 +455,6 @@ void KeyPlayTest::playfieldObject() {
     QCOMPARE(field->rect(), QRect(f.desktopWindow().mapToGlobal(QPoint(0, 0)), QSize(510, 323)));
     QCOMPARE(field->text(QAccessible::Description), start7);
     QVERIFY(!field->state().focusable);
-    const QString help =
-        QAccessible::queryAccessibleInterface(&f.desktopWindow())->text(QAccessible::Description);
-    for (const char* key : {"Ctrl+1: 塔1", "Ctrl+2: 塔2", "Ctrl+3: 塔3", "Esc: "})
-        QVERIFY2(help.contains(QString::fromUtf8(key)), key);
 }
 
 void KeyPlayTest::commandKeys_data() {

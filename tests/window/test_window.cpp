@@ -2,9 +2,11 @@
 // panel and every control where it belongs, fonts, pictures, timers, the
 // one-time set-up on activation, and the keyboard and focus rules.
 
+#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/playfield_view.h"
+#include "shell/window/words.h"
 #include "support/fixture.h"
 #include "support/test_main.h"
 
@@ -677,15 +679,22 @@ void WindowTest::windowAndPanelRoles_data() {
     QStringList controls;
     for (const char* field : panelControls)
         controls << field;
+    // Before Qt 6.8, two hidden notification objects carry the game's
+    // messages to screen readers.
+    QStringList windowParts{"盤面", "pnlMain"};
+    if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
+        windowParts << "(NoticeObject)"
+                    << "(NoticeObject)";
     QTest::newRow("the window: a frame") << "window" << int(QAccessible::Window) << "ハノイの塔"
-                                         << "application" << QStringList{"盤面", "pnlMain"};
+                                         << "application" << windowParts;
     QTest::newRow("the panel: a panel of the controls") << "pnlMain" << int(QAccessible::Pane) << ""
                                                         << "window" << controls;
 }
 
 // A screen reader announces the game by its window's frame, and finds the
 // controls in a panel inside it, not in a second, nameless window; the
-// window's description lists every key.
+// window's description is one sentence that names the key that lists the
+// keys, and that list names every key.
 void WindowTest::windowAndPanelRoles() {
     QFETCH(QString, part);
     QFETCH(int, role);
@@ -711,10 +720,13 @@ void WindowTest::windowAndPanelRoles() {
     children.sort();
     QCOMPARE(found, children);
     if (part == "window") {
-        const QString help = iface->text(QAccessible::Description);
-        for (const char* key :
-             {"Ctrl+1: ", "Ctrl+2: ", "Ctrl+3: ", "Esc: ", "Ctrl+N: ", "Ctrl+Q: "})
-            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+        const QString description = iface->text(QAccessible::Description);
+        QVERIFY(description.contains("F1"));
+        QCOMPARE(description.count(QString("。")), 1);
+        const QString keys = Words::windowDescription() + QString::fromStdString(KeysMessage());
+        for (const char* key : {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Esc: ", "Ctrl+N: ", "Ctrl+Q: ",
+                                "F2: ", "上矢印", "下矢印", "Enter: ", "Tab: "})
+            QVERIFY2(keys.contains(QString::fromUtf8(key)), key);
     }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// What the game says to a screen reader's player, in the panel's language,
+// all in one place: the window's one-sentence description, the list of keys
+// spoken when asked for, and one short message after each thing the player
+// or the solver did. The messages say what happened, never that the puzzle
+// is solved: the game does not judge the towers.
+
+#include "game/game_report.h"
+#include "game/press_outcome.h"
+
+#include <string>
+
+// The window's description, heard with its title whenever it comes to the
+// front.
+extern const char* const windowDescription;
+
+// The keys that the window's own list of its playing keys leaves out, said
+// after it on the key that asks for them (F1).
+std::string KeysMessage();
+
+// What the player hears of a report of the game: a new game, a press, a
+// solve's start or end.
+std::string ReportMessage(const GameReport& report);
+
+// After a press on the playfield, by the mouse or a key: which disk was
+// picked from which tower, where it went, or why it was refused; empty when
+// the press did nothing.
+std::string PressMessage(const PressOutcome& outcome);
+
+// The reason a place was refused: disk `disk` is larger than disk
+// `blocker`, the top of tower `tower`.
+std::string RefusalText(int disk, int tower, int blocker);
+
+// After a new game by リセット, Ctrl+N or the disk-count spinner.
+std::string NewGameMessage(int count);
+
+// At the start and at the end of a solve; nothing is said between.
+std::string SolveStartMessage(int count);
+std::string SolveEndMessage();
+
+// After the error box of a text that is not an integer has closed.
+std::string UnchangedMessage();

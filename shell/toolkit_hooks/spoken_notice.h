@@ -1,0 +1,51 @@
+#pragma once
+// Messages for the screen reader to say, each once, without the keyboard
+// focus moving: what a press did, a new game, a solve's start and end.
+//
+// Qt 6.8 and later have an event for it, QAccessibleAnnouncementEvent (on
+// the desktop's accessibility bus, object:announcement), which this sends.
+// Qt 6.4 has none, and a screen reader speaks a changed name or
+// description only of the object with the focus. What Orca 43 does speak,
+// wherever the focus is, is an object of the notification role that is
+// shown. So each message names one of two such objects, hidden children
+// of the window, and shows it anew (hidden and shown again, so that a
+// second message alike is said too). Two take turns, because Orca drops a
+// showing of an object that a later showing of the same object follows
+// before it has spoken the first: a solve's start and its end come that
+// close after a short solve.
+//
+// Checked on Qt 6.4.2 with Orca 43 (Debian 12), where the notification is
+// spoken, and on Qt 6.8 with Orca 48 (Debian 13), where the announcement
+// is; the screen reader check (tests/accessibility/orca_check.sh), which
+// wants each message once in Orca's speech, fails where either stops
+// holding. On a Qt between the two, unchecked, it warns once (logging
+// category tavik.speech) and uses the notification.
+
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <array>
+
+// One of the window's notification objects.
+class NoticeObject : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit NoticeObject(QWidget* window);
+};
+
+class SpokenNotice {
+  public:
+    explicit SpokenNotice(QWidget* window);
+    // Says words; nothing for none.
+    void say(const QString& words);
+
+  private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QWidget* window_;
+#else
+    std::array<NoticeObject*, 2> objects_{};
+    std::size_t next_ = 0;
+#endif
+};

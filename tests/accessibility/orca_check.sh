@@ -1,0 +1,96 @@
+#!/bin/sh
+# The game as a blind player hears it: the real screen reader, Orca, with
+# its speech through speech-dispatcher and espeak-ng to a sound server with
+# a null sink, in a private desktop session (its own X display, session bus,
+# accessibility bus, XDG_RUNTIME_DIR and HOME, with GNOME's or KDE's window
+# manager on X11). The game is played by keys (orca_steps.txt), and each
+# step must make Orca say what the table says, as Orca's debug file shows.
+# Orca is started with a debug file and without --replace, by a starter that
+# neither looks for nor ends other Orcas (orca_start.py): a player's own
+# screen reader on the same machine is left alone, and everything started
+# here is ended by its process id.
+# A mutter without X11 (GNOME 49 and later) skips the check with code 77.
+# Usage: orca_check.sh GAME [mutter|kwin_x11]
+set -eu
+game=$(realpath "$1")
+wm=${2:-mutter}
+check="screen reader check"
+here=$(dirname "$(realpath "$0")")
+. "$here/../../scripts/lib.sh"
+window_manager_command "$wm" || { echo "orca_check.sh: no window manager $wm" >&2; exit 2; }
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb dbus-daemon gdbus xprop xdotool pulseaudio pactl speech-dispatcher \
+    /usr/bin/python3 "$launcher" ${wm_command%% *}; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+skip_without_x11_session "$wm"
+/usr/bin/python3 -c 'import orca.debug' 2>/dev/null || fail "orca is not installed"
+
+private_runtime
+# The game is started by the steps, which note its process id.
+trap 'game_pid=$(cat "$runtime/game.pid" 2>/dev/null || true); end_runtime' EXIT
+cd "$runtime"
+mkdir home
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime/home" GSETTINGS_BACKEND=memory
+unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE \
+    SPEECHD_ADDRESS PULSE_SERVER
+# Orca's own words in English, as the table has them; the game's are its own.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb
+
+start_virtual_display
+start_session_bus
+start_window_manager "$wm"
+"$launcher" --launch-immediately >launcher.log 2>&1 &
+pids="$pids $!"
+launched() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
+}
+within 10 0.1 launched || { cat launcher.log >&2; fail "the accessibility bus did not start"; }
+
+# The sound server, with a null sink: espeak-ng stops Orca at its start
+# without one. Then speech-dispatcher on its socket in the runtime folder,
+# where Orca's speech library looks for it.
+socket="$runtime/pulse/native"
+mkdir -p pulse
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+    --disallow-exit -L module-null-sink \
+    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >pulse.log 2>&1 &
+pids="$pids $!"
+server_answers() { PULSE_SERVER="unix:$socket" pactl info >/dev/null 2>&1; }
+wait_for_start $! 10 PulseAudio pulse.log server_answers
+export PULSE_SERVER="unix:$socket"
+speech-dispatcher --run-single --timeout 0 >speech.log 2>&1 &
+pids="$pids $!"
+wait_for_start $! 10 speech-dispatcher speech.log test -S "$runtime/speech-dispatcher/speechd.sock"
+
+/usr/bin/python3 "$here/orca_start.py" orca.log "$runtime/orca-prefs" >orca.out 2>orca.err &
+orca_pid=$!
+pids="$orca_pid $pids"
+orca_on() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" orca.log 2>/dev/null; }
+wait_for_start $orca_pid 30 Orca orca.err orca_on
+
+status=0
+/usr/bin/python3 -u "$here/orca_steps.py" "$here/orca_steps.txt" orca.log "$game" || status=$?
+[ "$status" -eq 0 ] || { cat game.err >&2; fail "the game is not heard as it should be (code $status)"; }
+rm -f game.pid
+# Qt 6.4's bridge hands each key to the accessibility bus's registry, which
+# asks Orca whether it takes the key, and waits 100 ms for the answer. When
+# the answer is late, Qt says so in this exact line and gives the game the
+# keys it held, late but in order: every step above still heard its key.
+# Nothing else may come on stderr.
+noreply='QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "Did not receive a reply. Possible causes include: the remote application did not send a reply, the message bus security policy blocked the reply, the reply timeout expired, or the network connection was broken."'
+# Qt 6.8's bridge says once that it does not know one of the events Orca 48
+# asks for, and, when Orca 48 asks after the parts of an error box that has
+# closed and is gone, that it has no such object; and at times that a text
+# event came for an object without text (not yet looked into: every step is
+# heard as it should be all the same). Those lines are let pass too, by
+# their exact text, the one of a gone object with any object's number.
+unknown='qt.accessibility.atspi: Subscription string not handled: "Window:Destroy:"'
+textless='qt.accessibility.atspi: Received text event for invalid interface.'
+gone='qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]*"'
+late=$(grep -c -x -F -e "$noreply" game.err || true)
+grep -v -x -F -e "$noreply" -e "$unknown" -e "$textless" game.err | grep -v -x -e "$gone" >game.rest || true
+[ ! -s game.rest ] || { cat game.rest >&2; fail "the game wrote to stderr"; }
+echo "screen reader check under $wm: every step said what it should ($late keys answered late)"

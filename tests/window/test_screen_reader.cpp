@@ -1,0 +1,216 @@
+// What a screen reader's player gets from the window: one message for each
+// thing that happened, said wherever the focus is and without moving it
+// (the keys, the panel's commands, a solve, an error box), the keys and the
+// board on F1 and F2, and the disk count changed from its box by Up and Down
+// as its spinner changes it.
+
+#include "game/spoken_messages.h"
+#include "game/state.h"
+#include "shell/window/words.h"
+#include "support/fixture.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QObject>
+#include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using Strokes = QList<Stroke>;
+
+const Stroke up{Qt::Key_Up};
+const Stroke down{Qt::Key_Down};
+
+QString said(const std::string& words) {
+    return QString::fromStdString(words);
+}
+
+// The words said since spy began, in order.
+QStringList wordsOf(const QSignalSpy& spy) {
+    QStringList words;
+    for (const QList<QVariant>& call : spy)
+        words << call.at(0).toString();
+    return words;
+}
+
+// The window active again, as the desktop makes it once an error box has
+// closed, and what that queued run.
+bool activateAgain(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void strike(const Strokes& strokes) {
+    for (const Stroke& s : strokes)
+        QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
+}
+
+struct SayCase {
+    const char* focus;
+    Strokes strokes;
+    QStringList said;
+};
+
+struct CountCase {
+    const char* count;
+    const char* delay;
+    Strokes strokes;
+    int dan;
+    const char* countBox;
+    // The rejected text of the error box; none when empty.
+    const char* rejected;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SayCase)
+Q_DECLARE_METATYPE(CountCase)
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void nothingAtTheStart();
+    void messages_data();
+    void messages();
+    void boardKey();
+    void errorBoxClosed();
+    void countKeys_data();
+    void countKeys();
+};
+
+// The game's own start is no new game the player asked for.
+void ScreenReaderTest::nothingAtTheStart() {
+    GameFixture f(Start::created);
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    f.desktopWindow().show();
+    f.desktopWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.desktopWindow()));
+    QCoreApplication::processEvents();
+    QCOMPARE(wordsOf(spy), QStringList());
+}
+
+void ScreenReaderTest::messages_data() {
+    QTest::addColumn<SayCase>("row");
+    const auto row = [](const char* name, SayCase c) { QTest::newRow(name) << c; };
+    row("Ctrl+1 picks",
+        {"edtDelay", {{Qt::Key_1, Qt::ControlModifier}}, {"円盤1を塔1から取りました。"}});
+    row("Ctrl+1, Ctrl+3 places",
+        {"edtDelay",
+         {{Qt::Key_1, Qt::ControlModifier}, {Qt::Key_3, Qt::ControlModifier}},
+         {"円盤1を塔1から取りました。", "円盤1を塔3に置きました。"}});
+    row("Escape puts it back", {"edtTower",
+                                {{Qt::Key_1, Qt::ControlModifier}, {Qt::Key_Escape}},
+                                {"円盤1を塔1から取りました。", "円盤1を塔1に戻しました。"}});
+    row("a pick on an empty tower says nothing",
+        {"edtDelay", {{Qt::Key_2, Qt::ControlModifier}}, {}});
+    row("Escape with nothing held says nothing", {"edtDelay", {{Qt::Key_Escape}}, {}});
+    row("Ctrl+N", {"edtDelay", {{Qt::Key_N, Qt::ControlModifier}}, {"新しいゲーム、円盤7枚。"}});
+    row("Enter in the delay box: the solve's start and end only",
+        {"edtDelay",
+         {{Qt::Key_Return}},
+         {"自動で解きます、円盤7枚。", "自動で解き終わりました。"}});
+    row("F1 says the keys",
+        {"edtTower", {{Qt::Key_F1}}, {Words::windowDescription() + "。" + said(KeysMessage())}});
+    row("Up in the count box", {"edtTower", {up}, {"新しいゲーム、円盤8枚。"}});
+}
+
+// Each thing the player does is said once, and the focus stays where it
+// was.
+void ScreenReaderTest::messages() {
+    QFETCH(SayCase, row);
+    GameFixture f;
+    f.startGame("7", "0");
+    QWidget* focused = f.control(row.focus);
+    focused->setFocus();
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+
+    strike(row.strokes);
+
+    QCOMPARE(wordsOf(spy), row.said);
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// F2 says the board as the playfield's description has it: the towers, the
+// held disk and the count.
+void ScreenReaderTest::boardKey() {
+    GameFixture f;
+    f.startGame("7", "0");
+    f.control("edtTower")->setFocus();
+    strike({{Qt::Key_1, Qt::ControlModifier}});
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    strike({{Qt::Key_F2}});
+    QCOMPARE(
+        wordsOf(spy),
+        QStringList{
+            "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7"});
+}
+
+// Once an error box has closed, what stays as it was is said, after the
+// window has its focus back.
+void ScreenReaderTest::errorBoxClosed() {
+    GameFixture f;
+    f.startGame("7");
+    f->edtDelay.SetText("x");
+    auto* delay = f.control<QLineEdit>("edtDelay");
+    delay->setFocus();
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    const ErrorBox box = catchErrorBox([] { strike({{Qt::Key_Return}}); });
+    QVERIFY(box.shown);
+    QCOMPARE(wordsOf(spy), QStringList());
+    // The desktop gives the window its focus back.
+    QVERIFY(activateAgain(f.desktopWindow()));
+    QCOMPARE(wordsOf(spy), QStringList{said(UnchangedMessage())});
+    QCOMPARE(QApplication::focusWidget(), delay);
+}
+
+void ScreenReaderTest::countKeys_data() {
+    QTest::addColumn<CountCase>("row");
+    const auto row = [](const char* name, CountCase c) { QTest::newRow(name) << c; };
+    row("Up from 7", {"7", "800", {up}, 8, "8", ""});
+    row("Down from 7", {"7", "800", {down}, 6, "6", ""});
+    row("Up from 7 to 13, and on", {"7", "800", {up, up, up, up, up, up, up}, 13, "13", ""});
+    row("Down at 1", {"1", "800", {down}, 1, "1", ""});
+    row("Up replaces a typed digit", {"7", "800", {{Qt::Key_3}, up}, 8, "8", ""});
+    row("keypad arrows", {"7", "800", {{Qt::Key_Up, Qt::KeypadModifier}}, 8, "8", ""});
+    row("Shift+Up is the box's own", {"7", "800", {{Qt::Key_Up, Qt::ShiftModifier}}, 7, "7", ""});
+    row("a delay that is no integer", {"7", "x", {up}, 7, "7", "x"});
+}
+
+// Up and Down in the count box do what the spinner's halves do: the same
+// count, the same new game, the same error box; the focus stays in the box.
+void ScreenReaderTest::countKeys() {
+    QFETCH(CountCase, row);
+    GameFixture f;
+    f.startGame(row.count);
+    f->edtDelay.SetText(row.delay);
+    auto* box = f.control<QLineEdit>("edtTower");
+    box->setFocus();
+    box->selectAll();
+    const ErrorBox error = catchErrorBox([&] { strike(row.strokes); });
+    QCOMPARE(game.dan, row.dan);
+    QCOMPARE(box->text(), QString(row.countBox));
+    QCOMPARE(error.shown, *row.rejected != 0);
+    if (error.shown) {
+        QVERIFY(error.text.contains(QString("'%1'").arg(row.rejected)));
+        QVERIFY(activateAgain(f.desktopWindow()));
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+TAVIK_TEST_MAIN(ScreenReaderTest)
+
+#include "test_screen_reader.moc"
