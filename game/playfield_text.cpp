@@ -34,14 +34,17 @@ std::string PlayfieldText(const GameState& g) {
     return description + FillIn(Translate("Playfield", "円盤の数: %1"), {number(g.dan)});
 }
 
+std::string RefusalText(int held, int to, int blocker) {
+    return FillIn(Translate("Playfield", "円盤%1は塔%2の円盤%3より大きいので置けません。"),
+                  {number(held), number(to), number(blocker)});
+}
+
 std::string PressText(const PressOutcome& outcome, const GameState& after) {
     switch (outcome.kind) {
     case PressOutcome::Kind::nothing:
         return {};
     case PressOutcome::Kind::refused:
-        return FillIn(Translate("Playfield", "円盤%1は塔%2の円盤%3より大きいので置けません。"),
-                      {number(outcome.disk), number(outcome.to), number(outcome.blocker)}) +
-               PlayfieldText(after);
+        return RefusalText(outcome.disk, outcome.to, outcome.blocker) + PlayfieldText(after);
     case PressOutcome::Kind::picked:
     case PressOutcome::Kind::placed:
         break;

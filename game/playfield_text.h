@@ -17,3 +17,7 @@ std::string PlayfieldText(const GameState& g);
 // picked, placed or put back a disk; the same led by the notice when it
 // refused to place the held disk; empty when it did nothing.
 std::string PressText(const PressOutcome& outcome, const GameState& after);
+
+// Why the held disk may not go on tower `to`: it is larger than that
+// tower's top disk, `blocker`.
+std::string RefusalText(int held, int to, int blocker);

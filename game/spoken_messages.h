@@ -12,7 +12,7 @@
 
 // The window's description, heard with its title whenever it comes to the
 // front.
-extern const char* const windowDescription;
+std::string WindowSummary();
 
 // The keys that the window's own list of its playing keys leaves out, said
 // after it on the key that asks for them (F1).
@@ -26,10 +26,6 @@ std::string ReportMessage(const GameReport& report);
 // picked from which tower, where it went, or why it was refused; empty when
 // the press did nothing.
 std::string PressMessage(const PressOutcome& outcome);
-
-// The reason a place was refused: disk `disk` is larger than disk
-// `blocker`, the top of tower `tower`.
-std::string RefusalText(int disk, int tower, int blocker);
 
 // After a new game by リセット, Ctrl+N or the disk-count spinner.
 std::string NewGameMessage(int count);

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Messages</name>
+    <message>
+        <source>F1 キーで操作キーの一覧が聞けるハノイの塔のパズルです。</source>
+        <translation>The Tower of Hanoi puzzle. F1 tells the keys.</translation>
+    </message>
+    <message>
+        <source>F2: 盤面を読み上げる。段の欄で上矢印、下矢印: 段を増やす、減らす。delay の欄で Enter: 自動で解く。Tab: delay の欄と段の欄を行き来する。</source>
+        <translation>F2: read the playfield. Up and Down arrows in the disks box: more or fewer disks. Enter in the delay box: solve. Tab: between the delay box and the disks box.</translation>
+    </message>
+    <message>
+        <source>円盤%1を塔%2から取りました。</source>
+        <translation>Picked up disk %1 from tower %2.</translation>
+    </message>
+    <message>
+        <source>円盤%1を塔%2に戻しました。</source>
+        <translation>Put disk %1 back on tower %2.</translation>
+    </message>
+    <message>
+        <source>円盤%1を塔%2に置きました。</source>
+        <translation>Put disk %1 on tower %2.</translation>
+    </message>
+    <message>
+        <source>新しいゲーム、円盤%1枚。</source>
+        <translation>New game, %1 disks.</translation>
+    </message>
+    <message>
+        <source>自動で解きます、円盤%1枚。</source>
+        <translation>Solving, %1 disks.</translation>
+    </message>
+    <message>
+        <source>自動で解き終わりました。</source>
+        <translation>Solved.</translation>
+    </message>
+    <message>
+        <source>ゲームはそのままです。</source>
+        <translation>The game is as it was.</translation>
+    </message>
+</context>
+<context>
     <name>Playfield</name>
     <message>
         <source>、</source>

@@ -42,7 +42,7 @@ void DesktopWindow::installAccessibleRoles() {
 }
 
 void DesktopWindow::describeControls() {
-    describe(this, Words::title(), QString::fromUtf8(windowDescription));
+    describe(this, Words::title(), QString::fromStdString(WindowSummary()));
     describe(widgetOf<QWidget>(hanoi_.edtNT), Words::timeOfDay(), Words::timeOfDayDescription());
     describe(widgetOf<QWidget>(hanoi_.edtPT), Words::elapsed(), Words::elapsedDescription());
     describe(widgetOf<QWidget>(hanoi_.BBReset), Words::reset(), Words::resetDescription());

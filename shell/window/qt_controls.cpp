@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
+#include <QValidator>
 
 LineEditControl::LineEditControl(QLineEdit* widget) : QObject(widget), widget_(widget) {}
 
@@ -18,7 +19,11 @@ void LineEditControl::SetText(const std::string& text) {
     // text always fits.
     if (widget_->maxLength() < value.size())
         widget_->setMaxLength(static_cast<int>(value.size()));
-    if (auto* bound = widget_->findChild<LengthBound*>(QString(), Qt::FindDirectChildrenOnly))
+    // A bounded box has its bound as its child. LengthBound has no meta-object
+    // of its own, which findChild needs from Qt 6.8 on, so it is found as the
+    // validator it is.
+    if (auto* bound = dynamic_cast<LengthBound*>(
+            widget_->findChild<QValidator*>(QString(), Qt::FindDirectChildrenOnly)))
         bound->allow(value.size());
     widget_->setText(value);
 }
