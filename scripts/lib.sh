@@ -109,6 +109,20 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 }
 
+# start_accessibility_bus: the accessibility bus, as the desktop starts it,
+# by its launcher ($launcher, the caller's), noted in pids, its log
+# launcher.log in the current folder, within 10 s.
+start_accessibility_bus() {
+    "$launcher" --launch-immediately >launcher.log 2>&1 &
+    pids="$pids $!"
+    within 10 0.1 accessibility_bus_owned ||
+        { cat launcher.log >&2; fail "the accessibility bus did not start"; }
+}
+accessibility_bus_owned() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
+}
+
 # The command line of the window manager of GNOME's or KDE's X11 session,
 # named mutter or kwin_x11, into wm_command; 1 for another name.
 window_manager_command() {

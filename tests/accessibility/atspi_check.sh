@@ -51,13 +51,7 @@ start_session_bus
 [ -z "$wm_command" ] || start_window_manager "$wm"
 # The accessibility bus, as the desktop starts it, with the display known so
 # that its registry can start.
-"$launcher" --launch-immediately >launcher.log 2>&1 &
-pids="$pids $!"
-launched() {
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
-}
-within 10 0.1 launched || { cat launcher.log >&2; fail "the accessibility bus did not start"; }
+start_accessibility_bus
 if [ -n "$wm_command" ]; then
     names_bus() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
     within 10 0.1 names_bus || fail "the root window does not name the accessibility bus under $wm"

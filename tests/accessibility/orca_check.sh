@@ -41,13 +41,7 @@ export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb
 start_virtual_display
 start_session_bus
 start_window_manager "$wm"
-"$launcher" --launch-immediately >launcher.log 2>&1 &
-pids="$pids $!"
-launched() {
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
-}
-within 10 0.1 launched || { cat launcher.log >&2; fail "the accessibility bus did not start"; }
+start_accessibility_bus
 
 # The sound server, with a null sink: espeak-ng stops Orca at its start
 # without one. Then speech-dispatcher on its socket in the runtime folder,
