@@ -44,7 +44,11 @@ std::string PressText(const PressOutcome& outcome, const GameState& after) {
     case PressOutcome::Kind::nothing:
         return {};
     case PressOutcome::Kind::refused:
-        return RefusalText(outcome.disk, outcome.to, outcome.blocker) + PlayfieldText(after);
+        // The reason, then the playfield: in Japanese side by side, after
+        // the reason's full stop; a translation may put a space between.
+        return FillIn(
+            Translate("Playfield", "%1%2"),
+            {RefusalText(outcome.disk, outcome.to, outcome.blocker), PlayfieldText(after)});
     case PressOutcome::Kind::picked:
     case PressOutcome::Kind::placed:
         break;

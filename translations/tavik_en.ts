@@ -68,7 +68,11 @@
     </message>
     <message>
         <source>円盤%1は塔%2の円盤%3より大きいので置けません。</source>
-        <translation>Disk %1 cannot go on tower %2: it is larger than disk %3. </translation>
+        <translation>Disk %1 cannot go on tower %2: it is larger than disk %3.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

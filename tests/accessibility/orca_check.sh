@@ -3,17 +3,26 @@
 # its speech through speech-dispatcher and espeak-ng to a sound server with
 # a null sink, in a private desktop session (its own X display, session bus,
 # accessibility bus, XDG_RUNTIME_DIR and HOME, with GNOME's or KDE's window
-# manager on X11). The game is played by keys (orca_steps.txt), and each
-# step must make Orca say what the table says, as Orca's debug file shows.
+# manager on X11). The game is played by keys (orca_steps.txt, or, in
+# English, orca_steps_en.txt), and each step must make Orca say what the
+# table says, as Orca's debug file shows.
 # Orca is started with a debug file and without --replace, by a starter that
 # neither looks for nor ends other Orcas (orca_start.py): a player's own
 # screen reader on the same machine is left alone, and everything started
 # here is ended by its process id.
 # A mutter without X11 (GNOME 49 and later) skips the check with code 77.
-# Usage: orca_check.sh GAME [mutter|kwin_x11]
+# Usage: orca_check.sh GAME [mutter|kwin_x11] [ja|en]
 set -eu
 game=$(realpath "$1")
 wm=${2:-mutter}
+# The game's language, and its steps. In Japanese, the locale is C, under
+# which the game keeps the panel's Japanese and Orca speaks its own words
+# in English; in English, both speak English.
+case ${3:-ja} in
+    ja) steps=orca_steps.txt title=ハノイの塔 locale=C.UTF-8 ;;
+    en) steps=orca_steps_en.txt title="Tower of Hanoi" locale=en_US.UTF-8 ;;
+    *) echo "orca_check.sh: no language $3 (ja or en)" >&2; exit 2 ;;
+esac
 check="screen reader check"
 here=$(dirname "$(realpath "$0")")
 . "$here/../../scripts/lib.sh"
@@ -34,8 +43,8 @@ mkdir home
 export XDG_RUNTIME_DIR="$runtime" HOME="$runtime/home" GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE \
     SPEECHD_ADDRESS PULSE_SERVER
-# Orca's own words in English, as the table has them; the game's are its own.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export LANG=$locale LC_ALL=$locale
+unset LANGUAGE
 export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb
 
 start_virtual_display
@@ -66,7 +75,7 @@ orca_on() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" orca.log 2>/dev/null; }
 wait_for_start $orca_pid 30 Orca orca.err orca_on
 
 status=0
-/usr/bin/python3 -u "$here/orca_steps.py" "$here/orca_steps.txt" orca.log "$game" || status=$?
+/usr/bin/python3 -u "$here/orca_steps.py" "$here/$steps" orca.log "$game" "$title" || status=$?
 [ "$status" -eq 0 ] || { cat game.err >&2; fail "the game is not heard as it should be (code $status)"; }
 rm -f game.pid
 # Qt 6.4's bridge hands each key to the accessibility bus's registry, which

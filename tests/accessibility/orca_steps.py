@@ -1,7 +1,7 @@
 """Plays the game by keys, as a blind player does, and checks what the
 screen reader (Orca) says at each step.
 
-  orca_steps.py STEPS LOG GAME
+  orca_steps.py STEPS LOG GAME TITLE
 
 STEPS is the table of steps (orca_steps.txt): each step is a line
 "step NAME", what the player does (lines "start": the game starts;
@@ -17,7 +17,8 @@ messages are said once each: a step gets exactly the messages it lists, in
 order, no more, no repeats. LOG is Orca's debug file,
 which this marks at each step's start. GAME is the game's program, which
 "start" runs in the current folder, its output in game.out and game.err and
-its process id in game.pid.
+its process id in game.pid. TITLE is the title of the game's window in
+the language it runs in.
 
 Prints, for each step, everything Orca said; exits with 1 when a step's
 speech was not right, and otherwise with the game's exit code once the
@@ -109,10 +110,10 @@ def messages_in(utterances, messages):
     return found
 
 
-def window_of(pid):
+def window_of(pid, title):
     for _ in range(100):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
-                                "--name", "^ハノイの塔$"], capture_output=True, text=True)
+                                "--name", f"^{title}$"], capture_output=True, text=True)
         if found.stdout.split():
             return found.stdout.split()[0]
         time.sleep(0.1)
@@ -120,7 +121,7 @@ def window_of(pid):
 
 
 def main(argv):
-    steps_file, log, game = argv[1:4]
+    steps_file, log, game, title = argv[1:5]
     steps = read_steps(steps_file, orca_version(log))
     messages = {text for step in steps for kind, text in step["say"] if kind == "tell"}
     process = None
@@ -135,7 +136,7 @@ def main(argv):
                 process = subprocess.Popen([game], stdout=open("game.out", "w"),
                                            stderr=open("game.err", "w"))
                 open("game.pid", "w").write(str(process.pid))
-                window = window_of(process.pid)
+                window = window_of(process.pid, title)
             elif action == "key":
                 for key in args:
                     subprocess.run(["xdotool", "key", key], check=True)
