@@ -88,9 +88,13 @@ start_failed() { cat "$2" >&2; fail "$1 did not start"; }
 # within 10 s.
 start_virtual_display() {
     # A number left from an earlier display of the script would be read
-    # before Xvfb's own replaces it.
+    # before Xvfb's own replaces it. Without -noreset the server starts
+    # anew whenever its last client leaves, and refuses connections
+    # meanwhile: a look at the root window (xprop) that ends while the window
+    # manager or the game is connecting would make that one fail to open the
+    # display.
     rm -f "$runtime/display"
-    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
         3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids="$pids $xvfb_pid"
