@@ -35,7 +35,7 @@ template <typename Function> void find(void* library, const char* name, Function
     function = reinterpret_cast<Function>(dlsym(library, name));
 }
 
-// The folders that the sound theme specification searches, in order: the
+// The folders where the desktop looks for sound themes, in order: the
 // user's data folder, then the system's.
 std::vector<std::string> dataFolders() {
     std::vector<std::string> folders;
