@@ -11,10 +11,10 @@
 # Qt 6.11 asks it for the desktop's settings), the session bus starts it
 # when the game asks, as a GNOME session has it.
 # With a window manager named (mutter or kwin_x11), all of it runs in that
-# manager's session, as GNOME and KDE run it on X11: there the accessibility
-# bus's launcher writes the bus's address on the root window (AT_SPI_BUS),
-# which the game's toolkit reads at its start. Qt 6.8 and later then join
-# that bus at the start, screen reader or not; Qt 6.4 must not.
+# manager's session, as GNOME and KDE run it on X11. Either way the
+# accessibility bus's launcher writes the bus's address on the root window
+# (AT_SPI_BUS), which the game's toolkit reads at its start. Qt 6.8 and later
+# then join that bus at the start, screen reader or not; Qt 6.4 must not.
 # A mutter without X11 (GNOME 49 and later have no X11 session) skips the
 # check with exit code 77.
 # Usage: atspi_check.sh GAME [mutter|kwin_x11]
@@ -52,10 +52,8 @@ start_session_bus
 # The accessibility bus, as the desktop starts it, with the display known so
 # that its registry can start.
 start_accessibility_bus
-if [ -n "$wm_command" ]; then
-    names_bus() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
-    within 10 0.1 names_bus || fail "the root window does not name the accessibility bus under $wm"
-fi
+names_bus() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
+within 10 0.1 names_bus || fail "the root window does not name the accessibility bus${wm:+ under $wm}"
 
 # What a screen reader's start and end do to the bus's status: both its
 # properties where the bus has ScreenReaderEnabled (at-spi2-core 2.62 has
@@ -120,7 +118,7 @@ early=""
 if grep -q "'tavik'" tree.now; then
     # The version of the Qt in the game, from the name of its Qt Gui library.
     qt=$(sed -n 's|.*/libQt6Gui\.so\.\([0-9]*\.[0-9]*\)\..*|\1|p' "/proc/$game_pid/maps" | head -n1)
-    [ -n "$wm_command" ] && [ "$(printf '%s\n' 6.8 "$qt" | sort -V | head -n1)" = 6.8 ] ||
+    [ "$(printf '%s\n' 6.8 "$qt" | sort -V | head -n1)" = 6.8 ] ||
         fail "the game is on the bus while no screen reader is on"
     early="with Qt $qt the game was on the bus from its start; "
 fi
