@@ -115,19 +115,26 @@ QByteArray unusedX11Display() {
     }
 }
 
-// The game's own executable started with the given environment; returns once
-// it has ended, or fails the test when it does not end by itself.
-bool runGame(QProcess& game, const QProcessEnvironment& environment, const QStringList& arguments) {
-    game.setProcessEnvironment(environment);
-    game.start(TAVIK_PROGRAM, arguments);
-    if (!game.waitForStarted())
+// A program started with the given environment; true once it has ended by
+// itself, false when it did not start or had to be killed. The wait is
+// generous, for a slow sanitized start; the program ends long before.
+bool ranToItsEnd(QProcess& process, const QString& program, const QProcessEnvironment& environment,
+                 const QStringList& arguments = {}) {
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
         return false;
-    if (!game.waitForFinished(60000)) {
-        game.kill();
-        game.waitForFinished();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
         return false;
     }
     return true;
+}
+
+// The game's own executable, run as ranToItsEnd runs it.
+bool runGame(QProcess& game, const QProcessEnvironment& environment, const QStringList& arguments) {
+    return ranToItsEnd(game, TAVIK_PROGRAM, environment, arguments);
 }
 
 } // namespace
@@ -162,16 +169,9 @@ void ExitTest::endsWithCodeZero() {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(childVariable, how);
-    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    // Generous, for a slow sanitized start; the child ends long before.
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        QFAIL("the program did not end by itself");
-    }
+    QVERIFY2(ranToItsEnd(child, QCoreApplication::applicationFilePath(), environment),
+             "the program did not end by itself");
     QCOMPARE(child.readAllStandardOutput(), QByteArray("shown\n"));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -298,14 +298,8 @@ void ExitTest::saysWhichFontsAreMissing() {
     environment.insert(childVariable, "button");
     environment.insert("FONTCONFIG_FILE", config.fileName());
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        QFAIL("the program did not end by itself");
-    }
+    QVERIFY2(ranToItsEnd(child, QCoreApplication::applicationFilePath(), environment),
+             "the program did not end by itself");
     QCOMPARE(child.readAllStandardError(), said);
     QCOMPARE(child.exitCode(), 0);
 }
