@@ -104,11 +104,12 @@ start_virtual_display() {
 }
 
 # start_session_bus: a session bus of the script's own, its socket
-# runtime/bus and its log runtime/dbus.log, noted in pids and exported once it
-# listens, within 10 s.
+# runtime/bus and its log runtime/dbus.log, its process session_bus_pid, noted
+# in pids and exported once it listens, within 10 s.
 start_session_bus() {
     dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >"$runtime/dbus.log" 2>&1 &
-    pids="$pids $!"
+    session_bus_pid=$!
+    pids="$pids $session_bus_pid"
     wait_for_start $! 10 "the session bus" "$runtime/dbus.log" test -S "$runtime/bus"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 }

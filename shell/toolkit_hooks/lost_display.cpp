@@ -4,9 +4,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <glib.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <span>
+#include <string_view>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -57,6 +63,43 @@ void endAtLostXlibConnection() {
     dlclose(xlib);
 }
 
+// The words with which GDK's Wayland back end says that it lost the
+// compositor, just before it ends the process with _exit(1).
+constexpr std::string_view gdkLostCompositor[] = {
+    "Error flushing display",
+    "Error reading events from display",
+    "dispatching to Wayland display",
+    "Lost connection to Wayland compositor",
+};
+
+bool saysGdkLostCompositor(const GLogField* fields, gsize count) {
+    std::string_view domain, message;
+    for (const GLogField& field : std::span(fields, count)) {
+        const auto* value = static_cast<const char*>(field.value);
+        if (value == nullptr)
+            continue;
+        const std::string_view text =
+            field.length < 0 ? std::string_view(value) : std::string_view(value, field.length);
+        if (std::string_view(field.key) == "GLIB_DOMAIN")
+            domain = text;
+        else if (std::string_view(field.key) == "MESSAGE")
+            message = text;
+    }
+    return domain == "Gdk" && std::ranges::any_of(gdkLostCompositor, [message](auto words) {
+               return message.find(words) != std::string_view::npos;
+           });
+}
+
+// The program's writer of GLib's log: GDK's word of a lost compositor ends
+// the game with its own line instead; everything else is written as GLib
+// writes it.
+GLogWriterOutput writeGlibLog(GLogLevelFlags level, const GLogField* fields, gsize count,
+                              gpointer data) {
+    if ((level & G_LOG_LEVEL_MESSAGE) && saysGdkLostCompositor(fields, count))
+        endForLostDisplay();
+    return g_log_writer_default(level, fields, count, data);
+}
+
 bool isSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
@@ -68,6 +111,9 @@ void EndAtLostDisplay() {
                            std::getenv("WAYLAND_DISPLAY"));
     passOn = qInstallMessageHandler(endAtLostDisplay);
     endAtLostXlibConnection();
+    // GLib takes one writer for the life of the process, the program's own.
+    static std::once_flag glibWriter;
+    std::call_once(glibWriter, [] { g_log_set_writer_func(writeGlibLog, nullptr, nullptr); });
 }
 
 std::string lostDisplayLine(const std::string& platform, const char* x11Display,

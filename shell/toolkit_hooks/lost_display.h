@@ -6,21 +6,28 @@
 // GNOME theme has loaded GTK into the game, GTK's own connection to an X
 // display meets the loss too, often first, and Xlib's handler of a lost
 // connection, which GTK installs, ends the process with code 1 and no word.
+// On Wayland, GTK's own connection to the compositor meets the loss as well,
+// and GDK says so in a message through GLib's log and ends the process with
+// _exit(1), often before Qt has said anything.
 // The game instead says in its own one line which display it lost, once,
 // whichever of them meets the loss first, and ends with code 1.
 //
 // This leans on the text of Qt's line ("The X11 connection broke",
-// "The Wayland connection broke"), checked on Qt 6.4 and 6.8, and on Xlib's
+// "The Wayland connection broke"), checked on Qt 6.4 and 6.8; on Xlib's
 // XSetIOErrorHandler, which is asked for only where the process has loaded
-// Xlib already; the X11 and Wayland checks (x11_close_check.sh,
-// play_check.sh), which lose the display during a solve, in GNOME's session
-// too, and want the game's line and code 1, fail where it stops holding.
+// Xlib already; and on the words of GDK's messages of a lost compositor
+// (GTK 3.24.38 and 3.24.49), which the program's writer of GLib's log reads.
+// The X11 and Wayland checks (x11_close_check.sh and play_check.sh, which
+// lose the display during a solve, and lost_compositor_check.sh, which loses
+// GNOME's own compositor six times over), which want the game's line alone
+// and code 1, fail where it stops holding.
 
 #include <string>
 
-// Installs the watch on Qt's messages, in front of the handler there is, and
-// the handler of Xlib's lost connection where Xlib is loaded. Call once the
-// application object exists.
+// Installs the watch on Qt's messages, in front of the handler there is, the
+// handler of Xlib's lost connection where Xlib is loaded, and, the first time,
+// the program's writer of GLib's log. Call once the application object exists,
+// before the event loop runs.
 void EndAtLostDisplay();
 
 // The one line, with its newline, for the display of the platform (xcb or

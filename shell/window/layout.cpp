@@ -179,10 +179,14 @@ void DesktopWindow::buildPanel() {
     QLineEdit* delay = bound(hanoi_.edtDelay, makeEdit(panel, storedDelayText, {332, 48, 32, 19},
                                                        pixelFont(faceMsGothic, 11)));
     // A longer text than the bound is refused as a text that is no integer
-    // is refused, with the error box.
-    new LengthBound(delay, [this](const QString& refused) {
-        hanoi_.Handle([text = refused.toStdString()] { throw ConversionError(text); });
-    });
+    // is refused, with the error box; a key more into the full box with the
+    // warning sound of a refused move.
+    new LengthBound(
+        delay,
+        [this](const QString& refused) {
+            hanoi_.Handle([text = refused.toStdString()] { throw ConversionError(text); });
+        },
+        [] { MessageBeep(MB_ICONEXCLAMATION); });
     QLineEdit* elapsed = bound(hanoi_.edtPT, makeClockBox(panel, {12, 60, 78, 20}));
     QLineEdit* tower = bound(hanoi_.edtTower, makeEdit(panel, storedTowerText, {220, 60, 22, 18},
                                                        pixelFont(faceMsGothic, 11)));

@@ -5,9 +5,12 @@
 // takes with a meaning (leading blanks and zeros aside, eleven characters).
 // An edit by the player (typing, a paste, a drop, an input method or a
 // screen reader's insert) that would make the text longer is refused whole:
-// the box keeps the text it had, and refused hears of the text the edit
-// would have made, after the edit is over. A text that the program writes
-// there always fits (allow).
+// the box keeps the text it had, and, after the edit is over, overflowed
+// hears of the text the edit would have made. A full box takes nothing more,
+// as a full edit control refuses each further key with a beep: an edit that
+// would lengthen it is refused the same way, but only full hears of it, so
+// that a key held down there brings no row of error boxes. A text that the
+// program writes there always fits (allow).
 
 #include <QValidator>
 
@@ -20,7 +23,8 @@ class LengthBound : public QValidator {
     static constexpr int playerLimit = 32767;
 
     // Bounds the box, whose own length limit is lifted for it.
-    LengthBound(QLineEdit* box, std::function<void(const QString&)> refused);
+    LengthBound(QLineEdit* box, std::function<void(const QString&)> overflowed,
+                std::function<void()> full);
 
     // The program is about to write a text of this length into the box.
     void allow(qsizetype length);
@@ -28,6 +32,9 @@ class LengthBound : public QValidator {
     State validate(QString& text, int& cursor) const override;
 
   private:
-    std::function<void(const QString&)> refused_;
+    std::function<void(const QString&)> overflowed_;
+    std::function<void()> full_;
     qsizetype limit_ = playerLimit;
+    // The length of the text that the box holds: the last one let in.
+    mutable qsizetype held_ = 0;
 };

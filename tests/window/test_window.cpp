@@ -2,6 +2,8 @@
 // panel and every control where it belongs, fonts, pictures, timers, the
 // one-time set-up on activation, and the keyboard and focus rules.
 
+#include "checks/beep_names.h"
+#include "core/platform.h"
 #include "game/spoken_messages.h"
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
@@ -32,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -489,26 +492,30 @@ void WindowTest::delayBoxTakesAtMostItsBound_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("refused"); // the text the error box names; empty: no box
+    QTest::addColumn<int>("beeps");       // warning sounds of a full box
     const QString full(32767, QChar('7'));
     const QString megabyte(1 << 20, QChar('9'));
-    QTest::newRow("a paste that fills it") << "" << full << false << "" << full << "";
+    QTest::newRow("a paste that fills it") << "" << full << false << "" << full << "" << 0;
     QTest::newRow("a paste one character past it") << "0" << full << false << ""
                                                    << "0"
-                                                   << "0" + full;
+                                                   << "0" + full << 0;
     QTest::newRow("a pasted megabyte") << "800" << megabyte << false << ""
                                        << "800"
-                                       << "800" + megabyte;
-    QTest::newRow("a key typed into the full box")
-        << "" << full << false << "1" << full << full + "1";
+                                       << "800" + megabyte << 0;
+    QTest::newRow("keys typed into the full box")
+        << "" << full << false << "123" << full << "" << 3;
+    QTest::newRow("a paste into the full box") << full << "1" << false << "" << full << "" << 1;
     QTest::newRow("the full box selected and typed over") << "" << full << true << "1"
                                                           << "1"
-                                                          << "";
+                                                          << "" << 0;
 }
 
 // The delay box takes at most 32,767 characters from the player: an edit
 // that would make it longer is refused whole with the error box, which names
 // the text that the edit would have made, and the box keeps its text; no
-// undo brings the refused text back.
+// undo brings the refused text back. The full box refuses each further
+// character with the warning sound alone, as a full edit control does, so
+// that a key held there brings no row of error boxes.
 void WindowTest::delayBoxTakesAtMostItsBound() {
     QFETCH(QString, before);
     QFETCH(QString, pasted);
@@ -516,11 +523,14 @@ void WindowTest::delayBoxTakesAtMostItsBound() {
     QFETCH(QString, typed);
     QFETCH(QString, after);
     QFETCH(QString, refused);
+    QFETCH(int, beeps);
     GameFixture f;
     auto* delay = f.control<QLineEdit>("edtDelay");
     delay->setFocus();
     f->edtDelay.SetText(before.toStdString());
+    delay->end(false);
     QApplication::clipboard()->setText(pasted);
+    f.beeps.kinds.clear();
     const ErrorBox box = catchErrorBox([&] {
         QTest::keyClick(delay, Qt::Key_V, Qt::ControlModifier);
         if (selectAll)
@@ -532,6 +542,7 @@ void WindowTest::delayBoxTakesAtMostItsBound() {
     QCOMPARE(box.shown, !refused.isEmpty());
     if (box.shown)
         QCOMPARE(box.text, QString("'%1…' は整数ではありません.").arg(refused.left(100)));
+    QCOMPARE(beepNames(f.beeps.kinds), beepNames(std::vector<unsigned>(beeps, MB_ICONEXCLAMATION)));
     delay->undo();
     QVERIFY(delay->text().size() <= 32767);
 }

@@ -8,7 +8,8 @@
 # - asked to close 2 s into the solve, as the window manager does
 #   (WM_DELETE_WINDOW), the game ends with code 0 within a second;
 # - with the X server gone 2 s into a solve, and again at rest, the game
-#   ends with code 1 within a second, with its own one line on stderr.
+#   ends with code 1 within a second, with its own one line on stderr;
+# - with the session bus gone at rest, the game plays on and says nothing.
 # The desktop is named as its session names it (GNOME, KDE), so that Qt
 # loads the desktop's theme, and with GNOME's the GTK parts whose own X
 # connection meets the loss too.
@@ -129,4 +130,9 @@ start_session
 start_game
 within 10 0.1 placed_window || fail "no window within 10 s"
 sleep 1.5
+kill "$session_bus_pid"
+sleep 2
+kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "with the session bus gone, the game ended"; }
+no_stderr "with the session bus gone, the game wrote to stderr"
+echo "$check: the session bus gone, the game plays on and says nothing"
 lose_display "at rest"

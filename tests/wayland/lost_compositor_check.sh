@@ -1,0 +1,109 @@
+#!/bin/sh
+# The game natively on Wayland in a desktop's own compositor, GNOME's
+# (mutter) or KDE's (kwin_wayland), headless, named as its session names it
+# (GNOME, KDE), so that Qt loads the desktop's theme, and with GNOME's the GTK
+# parts whose own connection to the compositor meets its loss too:
+# - with the game's session bus gone, the game plays on and says nothing;
+# - with the compositor gone, the game ends within a second with code 1 and
+#   its own one line alone, naming the display, each of several times (GTK
+#   and Qt meet the loss in either order from one run to the next).
+# The compositor has a session bus of its own, which stays.
+# Usage: lost_compositor_check.sh GAME mutter|kwin_wayland
+set -eu
+game=$(realpath "$1")
+compositor=$2
+check="lost compositor check ($compositor)"
+. "$(dirname "$(realpath "$0")")/../../scripts/lib.sh"
+command -v "$compositor" >/dev/null || fail "$compositor is not installed"
+# The runs in which the compositor is lost.
+runs=6
+
+private_runtime
+cd "$runtime"
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime" QT_QPA_PLATFORM=wayland
+unset DISPLAY WAYLAND_DISPLAY
+case $compositor in
+    mutter)
+        export XDG_CURRENT_DESKTOP=GNOME
+        set -- mutter --wayland --headless --virtual-monitor "${screen_width}x${screen_height}" \
+            --no-x11 --wayland-display=tavik-check
+        ;;
+    kwin_wayland)
+        export XDG_CURRENT_DESKTOP=KDE KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
+        # Debian's kwin_wayland carries a file capability that a process
+        # without it (a container, a sandbox) may not take on: a copy has none.
+        cp "$(command -v kwin_wayland)" "$runtime/kwin_wayland"
+        set -- "$runtime/kwin_wayland" --virtual --width "$screen_width" --height "$screen_height" \
+            --socket tavik-check
+        ;;
+    *) fail "no compositor $compositor (mutter or kwin_wayland)" ;;
+esac
+
+# A session bus at the socket $1, its process into bus_pid, noted in pids.
+start_bus() {
+    dbus-daemon --session --nofork --address="unix:path=$1" >>dbus.log 2>&1 &
+    bus_pid=$!
+    pids="$pids $bus_pid"
+    wait_for_start $bus_pid 10 "a session bus" dbus.log test -S "$1"
+}
+
+# The compositor on a bus of its own, ready once its socket is there.
+start_compositor() {
+    rm -f tavik-check
+    start_bus "$runtime/compositor-bus"
+    env -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/compositor-bus" "$@" \
+        >compositor.log 2>&1 &
+    compositor_pid=$!
+    pids="$pids $compositor_pid"
+    wait_for_start $compositor_pid 30 "$compositor" compositor.log test -S tavik-check
+}
+
+# The game on a bus of its own, up a second after it has loaded its parts
+# of the desktop: with GNOME's theme GTK, with KDE's, built into Qt, Qt's
+# Wayland client.
+start_game_on_bus() {
+    start_bus "$runtime/game-bus"
+    game_bus_pid=$bus_pid
+    export WAYLAND_DISPLAY=tavik-check DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/game-bus"
+    start_game
+    within 10 0.1 desktop_parts_loaded || { cat game.err >&2; fail "the game did not load its parts of the desktop"; }
+    sleep 1
+}
+desktop_parts_loaded() {
+    kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "the game ended at the start"; }
+    case $compositor in
+        mutter) grep -q 'libgdk-3' "/proc/$game_pid/maps" ;;
+        *) grep -q 'libQt6WaylandClient' "/proc/$game_pid/maps" ;;
+    esac
+}
+
+run=0
+while [ $run -lt $runs ]; do
+    run=$((run + 1))
+    start_compositor "$@"
+    start_game_on_bus
+    if [ $run -eq 1 ]; then
+        # Once GTK's start on the bus is over: a bus lost within about a
+        # second of the start, while GTK still sets up its proxy of the
+        # desktop's settings, has GLib's D-Bus code complain of the closed
+        # connection.
+        sleep 3
+        kill "$game_bus_pid"
+        sleep 2
+        kill -0 "$game_pid" 2>/dev/null || fail "with its session bus gone, the game ended"
+        no_stderr "with its session bus gone, the game wrote to stderr"
+        echo "$check: the session bus gone, the game plays on and says nothing"
+    fi
+    kill "$compositor_pid"
+    lost=$(now)
+    ended_within 1 "$game_pid" || fail "run $run: with the compositor gone, the game did not end within 1 s"
+    took=$(seconds_since "$lost")
+    game_pid=""
+    [ "$status" -eq 1 ] || fail "run $run: with the compositor gone, the game ended with code $status"
+    [ "$(cat game.err)" = "tavik: the display tavik-check (WAYLAND_DISPLAY) is gone: its server or compositor has ended" ] ||
+        { cat game.err >&2; fail "run $run: with the compositor gone, the game did not say its one line alone"; }
+    echo "$check: run $run, the compositor gone, ended with code 1 after $took s"
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    pids=""
+done
