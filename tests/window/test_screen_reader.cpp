@@ -46,12 +46,14 @@ QStringList wordsOf(const QSignalSpy& spy) {
 }
 
 // The window active again, as the desktop makes it once an error box has
-// closed, and what that queued run.
+// closed, and what that queued run: the activation reaches the window from
+// the event queue, and queues what it does in turn.
 bool activateAgain(QWidget& window) {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::processEvents();
     return true;
 }
 
