@@ -183,14 +183,21 @@ title=$(awk '/^QString Words::title\(\) \{$/ { getline; sub(/^ *return tr\("/, "
     "$(words_file)")
 [ -n "$title" ] || fail "no window title in the front end's words"
 
-# The id of the shown window of the game running as PID, once it has one.
+# The id of the shown window of the game running as PID, once it has one:
+# of the game's own class, for GNOME 48's window manager gives the frame it
+# draws around the window the window's title and process id.
 game_window() {
-    xdotool search --onlyvisible --pid "$1" --name "^$title\$" 2>/dev/null | head -n1 | grep .
+    own=$(xdotool search --onlyvisible --pid "$1" --classname '^tavik$' 2>/dev/null) || return 1
+    xdotool search --onlyvisible --pid "$1" --name "^$title\$" 2>/dev/null | grep -x -F "$own" |
+        head -n1 | grep .
 }
 
 # The id of a shown window of the program running as PID, whatever its
-# title (the game's in another language), once it has one.
-shown_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 | grep .; }
+# title (the game's in another language), once it has one; not a frame
+# around it (above).
+shown_window() {
+    xdotool search --onlyvisible --pid "$1" --classname '^tavik$' 2>/dev/null | head -n1 | grep .
+}
 
 # The colours of the game's picture, as ImageMagick gives them.
 navy='srgb(0,0,128)'

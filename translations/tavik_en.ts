@@ -126,6 +126,11 @@
         <translation>%1: %2. </translation>
     </message>
     <message>
+        <source>%1。%2</source>
+        <comment>the window&apos;s list of its keys, then the keys it leaves out</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>盤面の説明に、各塔の円盤が下から順に書かれています</source>
         <translation>The playfield&apos;s description lists the disks of each tower from the bottom up.</translation>
     </message>

@@ -61,3 +61,9 @@ void SpokenNotice::say(const QString& words) {
     object->show();
 #endif
 }
+
+void SpokenNotice::introduce([[maybe_unused]] const QString& description) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    say(description);
+#endif
+}

@@ -40,6 +40,14 @@ class SpokenNotice {
     explicit SpokenNotice(QWidget* window);
     // Says words; nothing for none.
     void say(const QString& words);
+    // Says the window's description once more, as the window first comes
+    // up, where the screen reader drops it. Orca 48 takes a window that
+    // comes up while it has no focus (which the window left behind clears)
+    // as its own prior focus, and says nothing that its prior focus has
+    // said: only the window's title. On Qt 6.8 and later this says the
+    // description as a message; before, nothing: Orca 43 reads it with the
+    // title.
+    void introduce(const QString& description);
 
   private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

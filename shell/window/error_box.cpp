@@ -53,6 +53,30 @@ class BlockedWindowKeys : public QObject {
     QMessageBox& box_;
 };
 
+// The window's one box, made at its first error and shown again for each
+// later one. A screen reader that has met a box asks after it again at
+// later events; Qt 6.8's bridge tells it neither that a box came nor that it
+// went, so a box made anew for each error would leave Orca 48 asking after
+// the gone ones ever after, and Qt answering each question with a warning
+// on stderr ("Could not find accessible on path").
+QMessageBox& errorBoxOf(QWidget* window) {
+    const QString name = QStringLiteral("errorBox");
+    if (auto* box = window->findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly))
+        return *box;
+    auto* box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), QString(),
+                                QMessageBox::Ok, window);
+    box->setObjectName(name);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setFont(QApplication::font());
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    for (Qt::Key k : closingKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(k), box);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, ok, &QAbstractButton::click);
+    }
+    return *box;
+}
+
 } // namespace
 
 void ShowConversionError(QWidget* window, const std::string& rejected) {
@@ -60,10 +84,8 @@ void ShowConversionError(QWidget* window, const std::string& rejected) {
     if (shown.size() > shownLength)
         shown = shown.left(shownLength) + QChar(0x2026);
     const QString text = Words::notAnInteger(shown);
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    window);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setFont(QApplication::font());
+    QMessageBox& box = errorBoxOf(window);
+    box.setText(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Orca 48 (with Qt 6.8, Debian 13) reads an alert by its name and
     // description and says nothing of the box's text otherwise; Orca 43
@@ -74,16 +96,10 @@ void ShowConversionError(QWidget* window, const std::string& rejected) {
     // Escape ambiguous.
     std::vector<QShortcut*> paused;
     for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
-        if (shortcut->isEnabled()) {
+        if (shortcut->parent() != &box && shortcut->isEnabled()) {
             shortcut->setEnabled(false);
             paused.push_back(shortcut);
         }
-    }
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
-    for (Qt::Key k : closingKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(k), &box);
-        shortcut->setContext(Qt::ApplicationShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, ok, &QAbstractButton::click);
     }
     BlockedWindowKeys blockedKeys(box);
     qApp->installEventFilter(&blockedKeys);

@@ -29,11 +29,12 @@
 #include <utility>
 
 void DesktopWindow::ShowErrorBox(const std::string& rejected) {
-    ShowConversionError(this, rejected);
-    // Said once the window has its focus back: a screen reader speaks the
-    // window and the focused box then, which would cut a message said
-    // before.
+    // Said once the window has its focus back, whether the toolkit gives it
+    // back as the box closes or the desktop does later: a screen reader
+    // speaks the window and the focused box then, which would cut a message
+    // said before.
     sayOnReturn_ = UnchangedMessage();
+    ShowConversionError(this, rejected);
     if (isActiveWindow())
         sayAfterReturn();
 }
@@ -134,8 +135,12 @@ bool DesktopWindow::event(QEvent* e) {
         followScreen();
     // The first activation runs the set-up again and puts the focus in the
     // delay box.
-    if (e->type() == QEvent::WindowActivate && hanoi_.WindowActivated())
+    if (e->type() == QEvent::WindowActivate && hanoi_.WindowActivated()) {
         widgetOf<QLineEdit>(hanoi_.edtDelay)->setFocus(Qt::ActiveWindowFocusReason);
+        // After the title and the focused box, as a screen reader says them.
+        QMetaObject::invokeMethod(
+            this, [this] { notice_->introduce(accessibleDescription()); }, Qt::QueuedConnection);
+    }
     if (e->type() == QEvent::WindowActivate) {
         newGamesSaid_ = true;
         sayAfterReturn();

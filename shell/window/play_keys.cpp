@@ -9,7 +9,6 @@
 
 #include "game/key_play.h"
 #include "game/playfield_text.h"
-#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "shell/window/play_key_list.h"
 #include "shell/window/qt_controls.h"
@@ -37,8 +36,7 @@ void DesktopWindow::bindPlayKeys() {
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, [this, words] { this->say(words()); });
     };
-    say(QKeySequence(Qt::Key_F1),
-        [] { return Words::windowDescription().toStdString() + "。" + KeysMessage(); });
+    say(QKeySequence(Qt::Key_F1), [] { return Words::spokenKeys().toStdString(); });
     say(QKeySequence(Qt::Key_F2), [] { return PlayfieldText(game); });
 }
 

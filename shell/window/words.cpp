@@ -5,6 +5,7 @@
 
 #include "shell/window/words.h"
 
+#include "game/spoken_messages.h"
 #include "game/state.h"
 
 #include <algorithm>
@@ -62,6 +63,13 @@ QString Words::windowDescription() {
     for (const PlayKey& key : playKeys)
         text += tr("%1: %2。").arg(key.name(), keyDoes(key));
     return text + tr("盤面の説明に、各塔の円盤が下から順に書かれています");
+}
+
+QString Words::spokenKeys() {
+    // Japanese closes the window's list with a full stop; a translation's
+    // list may close with its own, and joins the two as its language reads.
+    return tr("%1。%2", "the window's list of its keys, then the keys it leaves out")
+        .arg(windowDescription(), QString::fromStdString(KeysMessage()));
 }
 
 QString Words::timeOfDayDescription() {

@@ -38,6 +38,8 @@ class Words {
     // on the screen.
     static QString diskCountName();
     static QString windowDescription();
+    // What F1 says: the window's list of its keys, then those it leaves out.
+    static QString spokenKeys();
     static QString timeOfDayDescription();
     static QString elapsedDescription();
     static QString resetDescription();

@@ -78,22 +78,29 @@ status=0
 /usr/bin/python3 -u "$here/orca_steps.py" "$here/$steps" orca.log "$game" "$title" || status=$?
 [ "$status" -eq 0 ] || { cat game.err >&2; fail "the game is not heard as it should be (code $status)"; }
 rm -f game.pid
-# Qt 6.4's bridge hands each key to the accessibility bus's registry, which
-# asks Orca whether it takes the key, and waits 100 ms for the answer. When
-# the answer is late, Qt says so in this exact line and gives the game the
-# keys it held, late but in order: every step above still heard its key.
-# Nothing else may come on stderr.
+# What Qt's bridge to the accessibility bus writes, each line let pass by
+# its exact text; nothing else may come on stderr.
+# - Qt hands each key to the bus's registry, which asks Orca whether it takes
+#   the key, and waits 100 ms for the answer. When one answer is late, Qt
+#   says so (keyEventError ... NoReply) and gives the game every key it
+#   holds, late but in order; each answer that comes after that finds no key
+#   of its own (notifyKeyboardListenerCallback with no queued key called).
+#   Every step still hears its key. Both Qt 6.4 and 6.8, more often on a
+#   loaded machine.
+# - Orca 48 listens for window:destroy, an event of the bus that Qt 6.8's
+#   bridge does not know (Subscription string not handled): once or twice
+#   as Orca starts listening, whatever the game does.
+# - The error box's text can be selected with the mouse (Qt's style on
+#   GNOME), so its label lays the text out through a text control, and Qt
+#   6.8 reports each change of that layout as a text event of the label,
+#   whose accessible object has no text (a label is read by its name):
+#   Received text event for invalid interface, a few lines each time the
+#   box shows. Only a box whose text cannot be selected would stop them.
 noreply='QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "Did not receive a reply. Possible causes include: the remote application did not send a reply, the message bus security policy blocked the reply, the reply timeout expired, or the network connection was broken."'
-# Qt 6.8's bridge says once that it does not know one of the events Orca 48
-# asks for, and, when Orca 48 asks after the parts of an error box that has
-# closed and is gone, that it has no such object; and at times that a text
-# event came for an object without text (not yet looked into: every step is
-# heard as it should be all the same). Those lines are let pass too, by
-# their exact text, the one of a gone object with any object's number.
+unqueued='QSpiApplication::notifyKeyboardListenerCallback with no queued key called'
 unknown='qt.accessibility.atspi: Subscription string not handled: "Window:Destroy:"'
 textless='qt.accessibility.atspi: Received text event for invalid interface.'
-gone='qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]*"'
 late=$(grep -c -x -F -e "$noreply" game.err || true)
-grep -v -x -F -e "$noreply" -e "$unknown" -e "$textless" game.err | grep -v -x -e "$gone" >game.rest || true
+grep -v -x -F -e "$noreply" -e "$unqueued" -e "$unknown" -e "$textless" game.err >game.rest || true
 [ ! -s game.rest ] || { cat game.rest >&2; fail "the game wrote to stderr"; }
 echo "screen reader check under $wm: every step said what it should ($late keys answered late)"

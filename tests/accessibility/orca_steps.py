@@ -31,7 +31,9 @@ import sys
 import time
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
-VERSION = re.compile(r"ORCA: Launching version ([0-9]+)")
+# Orca 43 names its version as it starts, Orca 48 in its debugging tools'
+# first line.
+VERSION = re.compile(r"ORCA: Launching version ([0-9]+)|Orca version ([0-9]+)")
 # How long a step waits for what it must hear, and for Orca to fall quiet.
 HEAR_SECONDS = 15
 QUIET_SECONDS = 1.5
@@ -39,10 +41,12 @@ QUIET_SECONDS = 1.5
 
 def orca_version(log):
     found = VERSION.search(open(log, encoding="utf-8", errors="replace").read())
-    return found.group(1) if found else ""
+    return (found.group(1) or found.group(2)) if found else ""
 
 
 def read_steps(path, version):
+    if version not in ("43", "48"):
+        sys.exit(f"Orca's version is {version or 'not in its log'}: the steps know 43 and 48")
     steps = []
     for number, line in enumerate(open(path, encoding="utf-8"), 1):
         line = line.rstrip("\n")
@@ -110,12 +114,21 @@ def messages_in(utterances, messages):
     return found
 
 
+def windows(pid, *criterion):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), *criterion],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
 def window_of(pid, title):
+    """The game's own window, by its title: not the frame that GNOME 48's
+    window manager draws around it, which has the same title and process
+    id but the window manager's class, and whose corner is the frame's."""
     for _ in range(100):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
-                                "--name", f"^{title}$"], capture_output=True, text=True)
-        if found.stdout.split():
-            return found.stdout.split()[0]
+        own = windows(pid, "--classname", "^tavik$")
+        found = [w for w in windows(pid, "--name", f"^{title}$") if w in own]
+        if found:
+            return found[0]
         time.sleep(0.1)
     sys.exit("the game's window did not show")
 

@@ -1,7 +1,7 @@
 // The error box on the desktop: a modal window of the main window's own,
 // over it, as the program words it; and the keys that close it close it even
 // when a click on the blocked main window has taken the keyboard there, and
-// then reach nothing else.
+// then reach nothing else; and one box serves the whole game.
 
 #include "game/state.h"
 #include "support/fixture.h"
@@ -9,8 +9,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -20,18 +23,17 @@
 namespace {
 
 // Runs action; while it runs, each error box that opens is handed to onBox
-// once, which must close it. Returns how many boxes opened.
+// once, which must close it. Returns how many boxes opened (one box shown
+// again counts again).
 int withEachBox(const std::function<void()>& action,
                 const std::function<void(QMessageBox*)>& onBox) {
     int boxes = 0;
-    QMessageBox* last = nullptr;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == last)
+        if (!box || !box->isVisible())
             return;
-        last = box;
         ++boxes;
         onBox(box);
     });
@@ -50,6 +52,7 @@ class ErrorBoxTest : public QObject {
     void windowOfTheMainWindow();
     void keysCloseItFromTheMainWindow_data();
     void keysCloseItFromTheMainWindow();
+    void oneBoxForTheGame();
 };
 
 // The box's parent is the main window, also for the window system, which
@@ -125,6 +128,33 @@ void ErrorBoxTest::keysCloseItFromTheMainWindow() {
     QCOMPARE(boxes, 1);
     QVERIFY(!game.readyToPick);
     QVERIFY(f.beeps.kinds.empty());
+}
+
+// A second error shows the first box again, with its own text: a screen
+// reader asks after a box it has met, and a box made anew for each error
+// would leave it asking after the gone ones.
+void ErrorBoxTest::oneBoxForTheGame() {
+    GameFixture f;
+    QList<QPointer<QMessageBox>> shown;
+    QStringList texts;
+    const auto solve = [&](const char* delay) {
+        f->edtDelay.SetText(delay);
+        QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
+    };
+    const int boxes = withEachBox(
+        [&] {
+            solve("x");
+            solve("y");
+        },
+        [&](QMessageBox* box) {
+            shown << box;
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    QCOMPARE(boxes, 2);
+    QCOMPARE(texts, QStringList({"'x' は整数ではありません.", "'y' は整数ではありません."}));
+    QVERIFY(shown.at(0));
+    QCOMPARE(shown.at(1), shown.at(0));
 }
 
 TAVIK_TEST_MAIN(ErrorBoxTest)

@@ -15,10 +15,12 @@
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -44,12 +46,14 @@ QStringList wordsOf(const QSignalSpy& spy) {
 }
 
 // The window active again, as the desktop makes it once an error box has
-// closed, and what that queued run.
+// closed, and what that queued run: the activation reaches the window from
+// the event queue, and queues what it does in turn.
 bool activateAgain(QWidget& window) {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::processEvents();
     return true;
 }
 
@@ -87,6 +91,8 @@ class ScreenReaderTest : public QObject {
     void messages_data();
     void messages();
     void boardKey();
+    void keysInEachLanguage_data();
+    void keysInEachLanguage();
     void errorBoxClosed();
     void countKeys_data();
     void countKeys();
@@ -123,8 +129,7 @@ void ScreenReaderTest::messages_data() {
         {"edtDelay",
          {{Qt::Key_Return}},
          {"自動で解きます、円盤7枚。", "自動で解き終わりました。"}});
-    row("F1 says the keys",
-        {"edtTower", {{Qt::Key_F1}}, {Words::windowDescription() + "。" + said(KeysMessage())}});
+    row("F1 says the keys", {"edtTower", {{Qt::Key_F1}}, {Words::spokenKeys()}});
     row("Up in the count box", {"edtTower", {up}, {"新しいゲーム、円盤8枚。"}});
 }
 
@@ -157,6 +162,52 @@ void ScreenReaderTest::boardKey() {
         wordsOf(spy),
         QStringList{
             "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7"});
+}
+
+void ScreenReaderTest::keysInEachLanguage_data() {
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Japanese, the game's own")
+        << QString()
+        << "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
+           "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
+           "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
+           "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。"
+           "Esc: 持っている円盤を元の塔に戻す。"
+           "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。"
+           "Ctrl+Q: ゲームを終了する（終了）。"
+           "盤面の説明に、各塔の円盤が下から順に書かれています。"
+           "F2: 盤面を読み上げる。段の欄で上矢印、下矢印: 段を増やす、減らす。"
+           "delay の欄で Enter: 自動で解く。Tab: delay の欄と段の欄を行き来する。";
+    QTest::newRow("English")
+        << ":/i18n/tavik_en.qm"
+        << "A left click picks up the top disk of a tower, a right click puts it down. "
+           "Ctrl+1: pick up the top disk of tower 1, or put the held disk on it. "
+           "Ctrl+2: pick up the top disk of tower 2, or put the held disk on it. "
+           "Ctrl+3: pick up the top disk of tower 3, or put the held disk on it. "
+           "Esc: put the held disk back on its own tower. "
+           "Ctrl+N: start the game again with the number in Disks (Reset). "
+           "Ctrl+Q: end the game (Quit). "
+           "The playfield's description lists the disks of each tower from the bottom up. "
+           "F2: read the playfield. Up and Down arrows in the disks box: more or fewer disks. "
+           "Enter in the delay box: solve. Tab: between the delay box and the disks box.";
+}
+
+// F1 says the window's list of keys and then the keys it leaves out, the
+// two joined as the player's language joins two sentences.
+void ScreenReaderTest::keysInEachLanguage() {
+    QFETCH(QString, translation);
+    QFETCH(QString, keys);
+    QTranslator translator;
+    QVERIFY(translation.isEmpty() || translator.load(translation));
+    QCoreApplication::installTranslator(&translator);
+    auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    GameFixture f;
+    f.startGame("7", "0");
+    f.control("edtDelay")->setFocus();
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    strike({{Qt::Key_F1}});
+    QCOMPARE(wordsOf(spy), QStringList{keys});
 }
 
 // Once an error box has closed, what stays as it was is said, after the

@@ -4,7 +4,6 @@
 
 #include "checks/beep_names.h"
 #include "core/platform.h"
-#include "game/spoken_messages.h"
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/playfield_view.h"
@@ -734,7 +733,7 @@ void WindowTest::windowAndPanelRoles() {
         const QString description = iface->text(QAccessible::Description);
         QVERIFY(description.contains("F1"));
         QCOMPARE(description.count(QString("。")), 1);
-        const QString keys = Words::windowDescription() + QString::fromStdString(KeysMessage());
+        const QString keys = Words::spokenKeys();
         for (const char* key : {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Esc: ", "Ctrl+N: ", "Ctrl+Q: ",
                                 "F2: ", "上矢印", "下矢印", "Enter: ", "Tab: "})
             QVERIFY2(keys.contains(QString::fromUtf8(key)), key);
