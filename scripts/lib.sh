@@ -72,14 +72,14 @@ screen_height=768
 # NAME, just started as PID, is ready; if NAME ends before or the time runs
 # out, prints its LOG and fails.
 wait_for_start() {
-    within "$2" 0.1 starting "$@" || start_failed "$3" "$4"
+    within "$2" 0.1 starting "$@" || start_failed "$3" "$4" "not ready within $2 s"
 }
 starting() {
-    kill -0 "$1" 2>/dev/null || start_failed "$3" "$4"
+    kill -0 "$1" 2>/dev/null || start_failed "$3" "$4" "it ended first"
     shift 4
     "$@"
 }
-start_failed() { cat "$2" >&2; fail "$1 did not start"; }
+start_failed() { cat "$2" >&2; fail "$1 did not start ($3)"; }
 
 # start_virtual_display: starts Xvfb on the first free display number, which
 # Xvfb itself picks and writes to runtime/display (private_runtime), so that

@@ -62,11 +62,11 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
     -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >pulse.log 2>&1 &
 pids="$pids $!"
 server_answers() { PULSE_SERVER="unix:$socket" pactl info >/dev/null 2>&1; }
-wait_for_start $! 10 PulseAudio pulse.log server_answers
+wait_for_start $! 30 PulseAudio pulse.log server_answers
 export PULSE_SERVER="unix:$socket"
 speech-dispatcher --run-single --timeout 0 >speech.log 2>&1 &
 pids="$pids $!"
-wait_for_start $! 10 speech-dispatcher speech.log test -S "$runtime/speech-dispatcher/speechd.sock"
+wait_for_start $! 30 speech-dispatcher speech.log test -S "$runtime/speech-dispatcher/speechd.sock"
 
 /usr/bin/python3 "$here/orca_start.py" orca.log "$runtime/orca-prefs" >orca.out 2>orca.err &
 orca_pid=$!
