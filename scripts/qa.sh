@@ -64,8 +64,7 @@ build_in_root() {
     mkdir -p "$root" "$roots/$1.qa.archives/partial"
     tar -C "$root" -xzf "$roots/$1.qa.tar.gz"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    mount_system "$root"
-    mount_in --bind "$roots/$1.qa.archives" "$root/var/cache/apt/archives"
+    mount_system "$root" "$roots/$1.qa.archives"
     # disorderfs, which reprotest runs as its build user, opens /dev/fuse,
     # which this host lets only root open: the root has a node of its own.
     [ -c "$work/fuse" ] || mknod -m 666 "$work/fuse" c 10 229

@@ -58,13 +58,16 @@ mount_in() {
     mounted="$point $mounted"
     mount --make-rslave "$point"
 }
-# mount_system ROOT: proc, sys, dev, dev/pts and dev/shm into ROOT.
+# mount_system ROOT [ARCHIVES]: proc, sys, dev, dev/pts and dev/shm into
+# ROOT, and the folder ARCHIVES, where given, as its apt's cache of
+# downloaded packages, kept for the next root.
 mount_system() {
     mount_in -t proc proc "$1/proc"
     mount_in -t sysfs sys "$1/sys"
     mount_in --bind /dev "$1/dev"
     mount_in --bind /dev/pts "$1/dev/pts"
     mount_in -t tmpfs -o mode=1777 shm "$1/dev/shm"
+    [ -z "${2:-}" ] || mount_in --bind "$2" "$1/var/cache/apt/archives"
 }
 # remove_root ROOT: a root that is still mounted (a run that was killed) is
 # never removed.
