@@ -31,12 +31,13 @@ valid_until_option() {
 }
 
 # base_tarball RELEASE FILE: a minimal root of RELEASE (mmdebstrap's
-# minbase), made once into the tarball FILE, its log beside it.
+# minbase), made once into the tarball FILE, its log beside it. Its apt, and
+# that of every root made from it, tries a failed download three times more.
 base_tarball() {
     [ -f "$2" ] && return
     option=$(valid_until_option "$1")
     sources_of "$1" |
-        mmdebstrap --variant=minbase ${option:+--aptopt="$option"} \
+        mmdebstrap --variant=minbase --aptopt='Acquire::Retries "3"' ${option:+--aptopt="$option"} \
             "$1" "$2.new.tar.gz" - >"$2.log" 2>&1 ||
         { tail -n 20 "$2.log" >&2; fail "mmdebstrap of $1 failed"; }
     mv "$2.new.tar.gz" "$2"
