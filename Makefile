@@ -57,8 +57,10 @@ test-release: test-deps
 # Debian's quality checks of the package of RELEASE, built in a new root of
 # it from a clean clone of the committed tree: lintian, blhc, licensecheck,
 # reprotest, piuparts and autopkgtest, one line a job; logs in build/qa/.
+# QA_JOBS="reprotest piuparts" runs only those (after the package's build).
+QA_JOBS ?=
 qa: test-deps
-	sh scripts/qa.sh $(RELEASE) build/qa build/roots
+	sh scripts/qa.sh $(RELEASE) build/qa build/roots $(QA_JOBS)
 
 tsan: test-deps
 	cmake --preset tsan

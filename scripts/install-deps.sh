@@ -35,17 +35,19 @@ missing=$(dpkg-query -W -f='${Status}\t${Package}\t${Provides}\n' |
 # with its alternatives, versions and profiles; apt-get satisfy installs the
 # other relations as they are written, and for the game alone the
 # Build-Depends too, which build-dep would install with debhelper. Each
-# waits up to 15 minutes for an apt-get or dpkg that another suite runs.
-line="apt-get update -qq"
+# waits up to 15 minutes for an apt-get or dpkg that another suite runs, and
+# tries a failed download three times more.
+apt="apt-get -o DPkg::Lock::Timeout=900 -o Acquire::Retries=3"
+line="$apt update -qq"
 by_build_dep='^Build-Depends'
 [ "$packaging" -eq 1 ] || by_build_dep='^$'
 if printf '%s\n' "$missing" | grep -q "$by_build_dep"; then
-    line="$line && apt-get -o DPkg::Lock::Timeout=900 build-dep -y --no-install-recommends${profiles:+ -P $profiles} '$top'"
+    line="$line && $apt build-dep -y --no-install-recommends${profiles:+ -P $profiles} '$top'"
 fi
 others=$(printf '%s\n' "$missing" | grep -v "$by_build_dep" |
     awk '{ sub(/^[^:]*: /, ""); all = all (all == "" ? "" : ", ") $0 } END { print all }')
 if [ -n "$others" ]; then
-    line="$line && apt-get -o DPkg::Lock::Timeout=900 satisfy -y --no-install-recommends '$others'"
+    line="$line && $apt satisfy -y --no-install-recommends '$others'"
 fi
 if [ "$(id -u)" -eq 0 ]; then
     run=""

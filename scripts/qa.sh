@@ -12,10 +12,14 @@
 #   piuparts      install and purge in a new root, nothing left behind; on
 #                 trixie also the upgrade from the Debian 12 build;
 #   autopkgtest   the package's own tests, in a new root that has nothing else.
-# Roots are made by mmdebstrap once and kept as tarballs in ROOTS_DIR, with
-# the packages they downloaded; the builds, logs and packages are in
-# DIR/RELEASE.
-# Usage: qa.sh RELEASE DIR ROOTS_DIR     (as root; bookworm, trixie or forky)
+# Once the package is built, the jobs run side by side in lines of their
+# own, each in roots of its own: the checks of the build (lintian, blhc,
+# licensecheck, then reprotest), piuparts, autopkgtest and, on trixie, the
+# Debian 12 build with the upgrade from it. Roots are made by mmdebstrap
+# once and kept as tarballs in ROOTS_DIR, with the packages they downloaded;
+# the builds, logs and packages are in DIR/RELEASE.
+# Usage: qa.sh RELEASE DIR ROOTS_DIR [JOB...]     (as root; bookworm, trixie
+# or forky; the jobs named, and the builds they need, or else every job)
 set -eu
 release=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,45 +31,78 @@ case $release in bookworm | trixie | forky) ;; *) fail "no release $release" ;; 
 dir=$(mkdir -p "$2" && cd "$2" && pwd)
 roots=$(mkdir -p "$3" && cd "$3" && pwd)
 work=$dir/$release
-trap unmount_all EXIT
-trap 'exit 1' HUP INT TERM
+shift 3
+asked="$*"
+for name in $asked; do
+    case $name in
+        lintian | blhc | licensecheck | reprotest | piuparts | autopkgtest | piuparts-upgrade) ;;
+        *) fail "no job $name" ;;
+    esac
+done
 
-failed=""
 # job NAME COMMAND [ARGUMENT...]: runs COMMAND, its output in work/NAME.log,
-# and says how it went and in what time.
+# says how it went and in what time, and notes a failure in work/failed.
 job() {
     name=$1
     shift
     started=$(date +%s)
-    if "$@" >"$work/$name.log" 2>&1; then
-        result=passed
-    else
-        result=failed
-        failed="$failed $name"
-    fi
+    result=passed
+    "$@" >"$work/$name.log" 2>&1 || result=failed
+    [ "$result" = passed ] || echo "$name" >>"$work/failed"
     printf '%s: %-18s %s in %d s (%s)\n' "$check" "$name" "$result" \
         $(($(date +%s) - started)) "$work/$name.log"
+    [ "$result" = passed ]
 }
 skipped() { printf '%s: %-18s skipped: %s\n' "$check" "$1" "$2"; }
+# wanted NAME: the job NAME was asked for; says it is skipped if not.
+wanted() {
+    case " ${asked:-$1} " in
+        *" $1 "*) return 0 ;;
+        *) skipped "$1" "not asked for"; return 1 ;;
+    esac
+}
 
-# The root where the package of RELEASE is built and its build checked: a
-# clean clone of the committed tree in /root/tavik, the test tools marked
-# qa-root installed.
+# At the end, or on a signal, the lines beside this shell (beside) are
+# ended, each once its job has, and what this shell mounted is unmounted;
+# each line does the same for its own mounts.
+lines=""
+end_all() {
+    for line in $lines; do kill "$line" 2>/dev/null || true; done
+    wait
+    unmount_all
+}
+trap end_all EXIT
+trap 'exit 1' HUP INT TERM
+# beside COMMAND [ARGUMENT...]: COMMAND in a line of its own beside this
+# shell, with mounts of its own, its process noted in lines.
+beside() {
+    (
+        mounted=""
+        lines=""
+        trap end_all EXIT
+        trap 'exit 1' HUP INT TERM
+        "$@"
+    ) &
+    lines="$lines $!"
+}
+
+# The root where the package of a release is built and its build checked,
+# root: a clean clone of the committed tree in /root/tavik, the test tools
+# marked qa-root installed.
 root=$work/root
 in_root() {
     chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 TERM=dumb sh -c "cd /root/tavik && $1"
 }
 # build_in_root RELEASE OUT: the package of RELEASE, built in a new root of
-# it, its .deb, .changes, .buildinfo and build.log in OUT.
+# it (root), its .deb, .changes, .buildinfo and build.log in OUT.
 build_in_root() {
     base_tarball "$1" "$roots/$1.qa.tar.gz"
     remove_root "$root"
     mkdir -p "$root" "$roots/$1.qa.archives/partial"
     tar -C "$root" -xzf "$roots/$1.qa.tar.gz"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    mount_system "$root"
-    mount_in --bind "$roots/$1.qa.archives" "$root/var/cache/apt/archives"
+    mount_system "$root" "$roots/$1.qa.archives"
     # disorderfs, which reprotest runs as its build user, opens /dev/fuse,
     # which this host lets only root open: the root has a node of its own.
     [ -c "$work/fuse" ] || mknod -m 666 "$work/fuse" c 10 229
@@ -78,18 +115,21 @@ build_in_root() {
         "$root"/root/tavik/build/*.buildinfo "$root/root/tavik/build/build.log" "$2/"
 }
 
-# reprotest: the package built twice, the second time with another build
-# path, time zone, locale, user and group, umask, file order (disorderfs),
-# number of CPUs, environment, home and kernel name, and later time where
-# faketime works; the .deb files must be the same bytes. The logic tests,
-# which the package job ran, are not run again: they change no byte.
+# reprotest: the package built again, with another build path, time zone,
+# locale, user and group, umask, file order (disorderfs), number of CPUs,
+# environment, home and kernel name, and later time where faketime works;
+# its .deb files must be the same bytes as those the package job built,
+# reprotest's control build. The logic tests, which the package job ran, are
+# not run again: they change no byte.
 reproducible() {
     variations=+all,-domain_host
     in_root 'faketime "@0" date +%s | grep -qx 0' || variations="$variations,-time"
     in_root 'id tavik-build >/dev/null 2>&1 || useradd --create-home tavik-build'
+    in_root 'rm -rf /root/reprotest-control && mkdir -p /root/reprotest-control/source-root &&
+        cp build/tavik*.deb /root/reprotest-control/'
     in_root "DEB_BUILD_OPTIONS=nocheck reprotest --verbosity 1 --no-diffoscope --store-dir=/root/reprotest \
-        --vary=$variations --vary=user_group.available+=tavik-build:tavik-build \
-        --min-cpus=2 . '../tavik_*.deb' -- null"
+        --control-build=/root/reprotest-control --vary=$variations \
+        --vary=user_group.available+=tavik-build:tavik-build --min-cpus=2 . '../tavik*.deb' -- null"
 }
 
 # piuparts: installed, removed and purged in a new root of the release,
@@ -115,14 +155,15 @@ EOF
 # a new root of the release unpacked from its tarball, which has nothing
 # else (autopkgtest-virt-chroot: autopkgtest-virt-unshare would need
 # subordinate ids for root in /etc/subuid) but the package lists, which
-# mmdebstrap leaves out of the tarball (--apt-upgrade fetches them).
+# mmdebstrap leaves out of the tarball (--apt-upgrade fetches them); the
+# packages it downloads are kept with the build root's.
 tests_of() {
     testbed=$work/testbed
     remove_root "$testbed"
     mkdir -p "$testbed"
     tar -C "$testbed" -xzf "$roots/$release.qa.tar.gz"
     cp /etc/resolv.conf "$testbed/etc/resolv.conf"
-    mount_system "$testbed"
+    mount_system "$testbed" "$roots/$release.qa.archives"
     status=0
     autopkgtest --apt-upgrade --output-dir="$work/autopkgtest" "$work"/package/tavik_*.deb \
         "$root/root/tavik/" -- chroot "$testbed" || status=$?
@@ -144,26 +185,38 @@ upgrade_from_bookworm() {
         "$work"/package/tavik_*.deb
 }
 
+# upgrade_line: the Debian 12 build, in a root of its own, and the upgrade
+# from it; a line beside the checks of the build, as piuparts and
+# autopkgtest are.
+upgrade_line() {
+    wanted piuparts-upgrade || return 0
+    root=$work/bookworm-root
+    if job package-bookworm build_in_root bookworm "$work/bookworm-package"; then
+        unmount_all
+        remove_root "$root"
+        job piuparts-upgrade upgrade_from_bookworm || true
+    else
+        skipped piuparts-upgrade "no package of bookworm"
+    fi
+}
+# build_checks: the jobs that check the build in its own root.
+build_checks() {
+    ! wanted lintian || job lintian in_root "sh scripts/lintian_check.sh build/tavik_*.changes" || true
+    ! wanted blhc || job blhc in_root 'blhc --all --debian --line-numbers build/build.log' || true
+    ! wanted licensecheck || job licensecheck in_root 'sh scripts/licence_check.sh .' || true
+    ! wanted reprotest || job reprotest reproducible || true
+}
+
 rm -rf "$work"
 mkdir -p "$work"
 echo "$check: the package of $(git -C "$top" rev-parse --short HEAD) built and checked in new $release roots"
-job package build_in_root "$release" "$work/package"
-if [ -z "$failed" ]; then
-    job lintian in_root "sh scripts/lintian_check.sh build/tavik_*.changes"
-    job blhc in_root 'blhc --all --debian --line-numbers build/build.log'
-    job licensecheck in_root 'sh scripts/licence_check.sh .'
-    job reprotest reproducible
-    unmount_all
-    job piuparts piuparts_of
-    job autopkgtest tests_of
-    if [ "$release" = trixie ]; then
-        job package-bookworm build_in_root bookworm "$work/bookworm-package"
-        unmount_all
-        case " $failed " in
-            *" package-bookworm "*) skipped piuparts-upgrade "no package of bookworm" ;;
-            *) job piuparts-upgrade upgrade_from_bookworm ;;
-        esac
-    fi
+if job package build_in_root "$release" "$work/package"; then
+    ! wanted piuparts || beside job piuparts piuparts_of
+    ! wanted autopkgtest || beside job autopkgtest tests_of
+    [ "$release" != trixie ] || beside upgrade_line
+    build_checks
+    wait
+    lines=""
 else
     for name in lintian blhc licensecheck reprotest piuparts autopkgtest; do
         skipped $name "the package did not build"
@@ -171,5 +224,5 @@ else
 fi
 unmount_all
 remove_root "$root"
-[ -z "$failed" ] || fail "failed:$failed; the logs are in $work"
+[ ! -s "$work/failed" ] || fail "failed: $(echo $(cat "$work/failed")); the logs are in $work"
 echo "$check: every job passed"

@@ -31,12 +31,13 @@ valid_until_option() {
 }
 
 # base_tarball RELEASE FILE: a minimal root of RELEASE (mmdebstrap's
-# minbase), made once into the tarball FILE, its log beside it.
+# minbase), made once into the tarball FILE, its log beside it. Its apt, and
+# that of every root made from it, tries a failed download three times more.
 base_tarball() {
     [ -f "$2" ] && return
     option=$(valid_until_option "$1")
     sources_of "$1" |
-        mmdebstrap --variant=minbase ${option:+--aptopt="$option"} \
+        mmdebstrap --variant=minbase --aptopt='Acquire::Retries "3"' ${option:+--aptopt="$option"} \
             "$1" "$2.new.tar.gz" - >"$2.log" 2>&1 ||
         { tail -n 20 "$2.log" >&2; fail "mmdebstrap of $1 failed"; }
     mv "$2.new.tar.gz" "$2"
@@ -58,13 +59,16 @@ mount_in() {
     mounted="$point $mounted"
     mount --make-rslave "$point"
 }
-# mount_system ROOT: proc, sys, dev, dev/pts and dev/shm into ROOT.
+# mount_system ROOT [ARCHIVES]: proc, sys, dev, dev/pts and dev/shm into
+# ROOT, and the folder ARCHIVES, where given, as its apt's cache of
+# downloaded packages, kept for the next root.
 mount_system() {
     mount_in -t proc proc "$1/proc"
     mount_in -t sysfs sys "$1/sys"
     mount_in --bind /dev "$1/dev"
     mount_in --bind /dev/pts "$1/dev/pts"
     mount_in -t tmpfs -o mode=1777 shm "$1/dev/shm"
+    [ -z "${2:-}" ] || mount_in --bind "$2" "$1/var/cache/apt/archives"
 }
 # remove_root ROOT: a root that is still mounted (a run that was killed) is
 # never removed.

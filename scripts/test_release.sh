@@ -13,37 +13,14 @@ dir=$(mkdir -p "$2" && cd "$2" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
 check=test-release
 . "$top/scripts/lib.sh"
-mirror=http://deb.debian.org/debian
+. "$top/scripts/roots.sh"
 [ "$(id -u)" -eq 0 ] || fail "debootstrap and chroot need root"
 
 tarball=$dir/$release.tar.gz
 root=$dir/$release.root
 archives=$dir/$release.archives
-mounted=""
-# Unmounts what was mounted, the last mount first.
-unmount_all() {
-    for point in $mounted; do
-        umount "$point" 2>/dev/null || umount -l "$point" || true
-    done
-    mounted=""
-}
 trap unmount_all EXIT
 trap 'exit 1' HUP INT TERM
-# Mounts into the root; nothing mounted under it afterwards reaches the
-# host's own mounts, even where the host shares its mounts.
-mount_in() {
-    mount "$@"
-    eval "point=\${$#}"
-    mounted="$point $mounted"
-    mount --make-rslave "$point"
-}
-# A root that is still mounted (a run that was killed) is never removed.
-remove_root() {
-    if [ -d "$root" ]; then
-        findmnt -rn -o TARGET | grep -q "^$root/" && fail "$root still has mounts"
-        rm -rf "$root"
-    fi
-}
 
 make_tarball() {
     case "$release" in
@@ -51,38 +28,26 @@ make_tarball() {
         *) script=/usr/share/debootstrap/scripts/$release ;;
     esac
     [ -f "$script" ] || fail "debootstrap knows no release $release"
-    remove_root
+    remove_root "$root"
     debootstrap --variant=minbase --include=git,make,ca-certificates \
         "$release" "$root" "$mirror" "$script" >"$dir/$release.debootstrap.log" 2>&1 ||
         { tail -n 20 "$dir/$release.debootstrap.log" >&2; fail "debootstrap of $release failed"; }
-    case "$release" in
-        forky)
-            # The mirror serves testing as a snapshot whose Release file is
-            # past its Valid-Until date.
-            echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/10snapshot" ;;
-        *)
-            # A stable release, with its updates and security fixes.
-            {
-                echo "deb $mirror $release-updates main"
-                echo "deb http://deb.debian.org/debian-security $release-security main"
-            } >>"$root/etc/apt/sources.list" ;;
-    esac
+    # A stable release with its updates and security fixes; testing alone,
+    # its snapshot's Release file read past its Valid-Until date.
+    sources_of "$release" | tail -n +2 >>"$root/etc/apt/sources.list"
+    option=$(valid_until_option "$release")
+    [ -z "$option" ] || echo "$option;" >"$root/etc/apt/apt.conf.d/10snapshot"
     tar -C "$root" -czf "$tarball.new" .
     mv "$tarball.new" "$tarball"
     rm -rf "$root"
 }
 
 [ -f "$tarball" ] || make_tarball
-remove_root
+remove_root "$root"
 mkdir -p "$root" "$archives/partial"
 tar -C "$root" -xzf "$tarball"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount_in -t proc proc "$root/proc"
-mount_in -t sysfs sys "$root/sys"
-mount_in --bind /dev "$root/dev"
-mount_in --bind /dev/pts "$root/dev/pts"
-mount_in -t tmpfs -o mode=1777 shm "$root/dev/shm"
-mount_in --bind "$archives" "$root/var/cache/apt/archives"
+mount_system "$root" "$archives"
 
 git clone -q "$top" "$root/root/tavik"
 commit=$(git -C "$root/root/tavik" rev-parse --short HEAD)
@@ -114,4 +79,4 @@ result=passed
 [ $status -eq 0 ] || result="failed (exit code $status)"
 echo "$check: make test $result in $release after $((seconds / 60)) min $((seconds % 60)) s; $after packages installed ($((after - before)) by make test)"
 [ $status -eq 0 ] || exit 1
-remove_root
+remove_root "$root"
