@@ -49,11 +49,13 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     std::thread fontConfiguration([] { FcInit(); });
     // GLib's own end at a lost session bus is not the game's.
     PlayOnAtLostSessionBus();
-    // Without a display to connect to, one line and exit code 1.
+    // A display lost, even while the application connects to it, and without
+    // a display to connect to: one line and exit code 1.
+    EndAtLostDisplay();
     DisplayGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.connected();
-    EndAtLostDisplay();
+    EndAtLostXlibConnection();
     fontConfiguration.join();
     // Before the first text is looked up.
     const Translations translations(Translations::Otherwise::Japanese);

@@ -1,5 +1,7 @@
 #include "shell/start/display_guard.h"
 
+#include "shell/toolkit_hooks/lost_display.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -61,6 +63,11 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
         std::fflush(stderr);
         std::_Exit(1);
     }
+    // The display reached and lost again while the application is made: Qt
+    // ends the process right after saying so, and the lost display's watch
+    // says the game's line instead.
+    if (SaysDisplayLost(type, text))
+        return previousHandler(type, context, text);
     const std::lock_guard<std::mutex> lock(heldLock);
     held.push_back({type, context.file ? context.file : "", context.line,
                     context.function ? context.function : "",

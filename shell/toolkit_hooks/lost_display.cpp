@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <glib.h>
+#include <wayland-client-core.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,13 +22,15 @@
 namespace {
 
 QtMessageHandler passOn = nullptr;
-std::string line;
 std::atomic_flag ending = ATOMIC_FLAG_INIT;
 
-// The first to meet the loss says the line and ends the process; one that
-// meets it meanwhile, on another thread, waits for that end.
-[[noreturn]] void endForLostDisplay() {
+// The first to meet the loss of the display of the platform (xcb or wayland)
+// says the line and ends the process; one that meets it meanwhile, on
+// another thread, waits for that end.
+[[noreturn]] void endForLostDisplay(const char* platform) {
     if (!ending.test_and_set()) {
+        const std::string line =
+            lostDisplayLine(platform, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         // Nothing meeting the loss on another thread meanwhile (GTK's own
@@ -41,18 +44,19 @@ std::atomic_flag ending = ATOMIC_FLAG_INIT;
 }
 
 void endAtLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && (text.startsWith(QLatin1String("The X11 connection broke")) ||
-                                 text.startsWith(QLatin1String("The Wayland connection broke"))))
-        endForLostDisplay();
+    if (SaysDisplayLost(type, text))
+        endForLostDisplay(text.startsWith(QLatin1String("The X11")) ? "xcb" : "wayland");
     passOn(type, context, text);
 }
 
 // Xlib's handler of a lost connection: it must not return.
 int lostXlibConnection(void*) {
-    endForLostDisplay();
+    endForLostDisplay("xcb");
 }
 
-void endAtLostXlibConnection() {
+} // namespace
+
+void EndAtLostXlibConnection() {
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!xlib)
         return;
@@ -63,6 +67,8 @@ void endAtLostXlibConnection() {
     dlclose(xlib);
 }
 
+namespace {
+
 // The words with which GDK's Wayland back end says that it lost the
 // compositor, just before it ends the process with _exit(1).
 constexpr std::string_view gdkLostCompositor[] = {
@@ -72,8 +78,15 @@ constexpr std::string_view gdkLostCompositor[] = {
     "Lost connection to Wayland compositor",
 };
 
-bool saysGdkLostCompositor(const GLogField* fields, gsize count) {
-    std::string_view domain, message;
+// A message of GLib's log: the part of the program that wrote it, and what
+// it says.
+struct LogMessage {
+    std::string_view domain;
+    std::string_view text;
+};
+
+LogMessage readMessage(const GLogField* fields, gsize count) {
+    LogMessage message;
     for (const GLogField& field : std::span(fields, count)) {
         const auto* value = static_cast<const char*>(field.value);
         if (value == nullptr)
@@ -81,22 +94,45 @@ bool saysGdkLostCompositor(const GLogField* fields, gsize count) {
         const std::string_view text =
             field.length < 0 ? std::string_view(value) : std::string_view(value, field.length);
         if (std::string_view(field.key) == "GLIB_DOMAIN")
-            domain = text;
+            message.domain = text;
         else if (std::string_view(field.key) == "MESSAGE")
-            message = text;
+            message.text = text;
     }
-    return domain == "Gdk" && std::ranges::any_of(gdkLostCompositor, [message](auto words) {
-               return message.find(words) != std::string_view::npos;
+    return message;
+}
+
+bool saysGdkLostCompositor(const LogMessage& message) {
+    return message.domain == "Gdk" &&
+           std::ranges::any_of(gdkLostCompositor, [&message](std::string_view words) {
+               return message.text.find(words) != std::string_view::npos;
            });
 }
 
-// The program's writer of GLib's log: GDK's word of a lost compositor ends
-// the game with its own line instead; everything else is written as GLib
-// writes it.
+// GTK, started by the desktop's theme while the application connects, could
+// not open the display that Qt has just reached: on Wayland, lost meanwhile
+// when the compositor no longer takes a connection. GTK then ends the
+// process with exit(1).
+bool saysGtkLostCompositor(const LogMessage& message) {
+    if (message.domain != "Gtk" || !message.text.starts_with("cannot open display") ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    wl_display* compositor = wl_display_connect(nullptr);
+    if (compositor == nullptr)
+        return true;
+    wl_display_disconnect(compositor);
+    return false;
+}
+
+// The program's writer of GLib's log: GDK's or GTK's word of a lost
+// compositor ends the game with its own line instead; everything else is
+// written as GLib writes it.
 GLogWriterOutput writeGlibLog(GLogLevelFlags level, const GLogField* fields, gsize count,
                               gpointer data) {
-    if ((level & G_LOG_LEVEL_MESSAGE) && saysGdkLostCompositor(fields, count))
-        endForLostDisplay();
+    if (level & (G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_WARNING)) {
+        const LogMessage message = readMessage(fields, count);
+        if (saysGdkLostCompositor(message) || saysGtkLostCompositor(message))
+            endForLostDisplay("wayland");
+    }
     return g_log_writer_default(level, fields, count, data);
 }
 
@@ -107,13 +143,15 @@ bool isSet(const char* value) {
 } // namespace
 
 void EndAtLostDisplay() {
-    line = lostDisplayLine(QGuiApplication::platformName().toStdString(), std::getenv("DISPLAY"),
-                           std::getenv("WAYLAND_DISPLAY"));
     passOn = qInstallMessageHandler(endAtLostDisplay);
-    endAtLostXlibConnection();
     // GLib takes one writer for the life of the process, the program's own.
     static std::once_flag glibWriter;
     std::call_once(glibWriter, [] { g_log_set_writer_func(writeGlibLog, nullptr, nullptr); });
+}
+
+bool SaysDisplayLost(QtMsgType type, const QString& text) {
+    return type == QtWarningMsg && (text.startsWith(QLatin1String("The X11 connection broke")) ||
+                                    text.startsWith(QLatin1String("The Wayland connection broke")));
 }
 
 std::string lostDisplayLine(const std::string& platform, const char* x11Display,

@@ -15,20 +15,32 @@
 // This leans on the text of Qt's line ("The X11 connection broke",
 // "The Wayland connection broke"), checked on Qt 6.4 and 6.8; on Xlib's
 // XSetIOErrorHandler, which is asked for only where the process has loaded
-// Xlib already; and on the words of GDK's messages of a lost compositor
-// (GTK 3.24.38 and 3.24.49), which the program's writer of GLib's log reads.
+// Xlib already; and on the words of GDK's messages of a lost compositor and
+// GTK's of a display it cannot open (GTK 3.24.38 and 3.24.49), which the
+// program's writer of GLib's log reads.
 // The X11 and Wayland checks (x11_close_check.sh and play_check.sh, which
 // lose the display during a solve, and lost_compositor_check.sh, which loses
 // GNOME's own compositor six times over), which want the game's line alone
 // and code 1, fail where it stops holding.
 
+#include <QString>
+#include <QtGlobal>
+
 #include <string>
 
-// Installs the watch on Qt's messages, in front of the handler there is, the
-// handler of Xlib's lost connection where Xlib is loaded, and, the first time,
-// the program's writer of GLib's log. Call once the application object exists,
-// before the event loop runs.
+// Installs the watch on Qt's messages, in front of the handler there is, and,
+// the first time, the program's writer of GLib's log. Call before the
+// application object is made, so that a display lost while it connects is
+// met too.
 void EndAtLostDisplay();
+
+// Installs the handler of Xlib's lost connection, where Xlib is loaded: call
+// once the application object exists.
+void EndAtLostXlibConnection();
+
+// Whether Qt's message says that the display is lost; the process ends right
+// after it.
+bool SaysDisplayLost(QtMsgType type, const QString& text);
 
 // The one line, with its newline, for the display of the platform (xcb or
 // wayland) named by DISPLAY or WAYLAND_DISPLAY.

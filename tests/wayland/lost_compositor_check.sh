@@ -58,16 +58,25 @@ start_compositor() {
     wait_for_start $compositor_pid 30 "$compositor" compositor.log test -S tavik-check
 }
 
-# The game on a bus of its own, up a second after it has loaded its parts
-# of the desktop: with GNOME's theme GTK, with KDE's, built into Qt, Qt's
-# Wayland client.
+# The game on a bus of its own, up once it has loaded its parts of the
+# desktop (with GNOME's theme GTK, with KDE's, built into Qt, Qt's Wayland
+# client) and its start is over: it has used no processor time for half a
+# second, as it rests between its clocks' ticks. A compositor lost while the
+# game still starts is another case, which this check does not try.
 start_game_on_bus() {
     start_bus "$runtime/game-bus"
     game_bus_pid=$bus_pid
     export WAYLAND_DISPLAY=tavik-check DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/game-bus"
     start_game
     within 10 0.1 desktop_parts_loaded || { cat game.err >&2; fail "the game did not load its parts of the desktop"; }
-    sleep 1
+    ticks=$(busy_ticks)
+    within 30 0.5 at_rest || fail "the game did not come to rest within 30 s"
+}
+busy_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+at_rest() {
+    ticks_before=$ticks
+    ticks=$(busy_ticks)
+    [ "$ticks" -eq "$ticks_before" ]
 }
 desktop_parts_loaded() {
     kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "the game ended at the start"; }
