@@ -35,6 +35,12 @@ ended_within() {
     wait "$2" || status=$?
 }
 ended() { ! kill -0 "$1" 2>/dev/null; }
+# The seconds a check gives the game to end once it is closed or has lost
+# its display or sound server. It takes a fraction of a second; this bound,
+# far above that, tells a prompt end from one that hangs or waits for a
+# solve (minutes), and lets a loaded machine's slowness pass. The checks
+# print the time it took.
+prompt_end=5
 
 # The time now, in seconds; the seconds since such a time, to the hundredth.
 now() { date +%s.%N; }

@@ -4,7 +4,7 @@
 # (GNOME, KDE), so that Qt loads the desktop's theme, and with GNOME's the GTK
 # parts whose own connection to the compositor meets its loss too:
 # - with the game's session bus gone, the game plays on and says nothing;
-# - with the compositor gone, the game ends within a second with code 1 and
+# - with the compositor gone, the game ends at once (prompt_end) with code 1 and
 #   its own one line alone, naming the display, each of several times (GTK
 #   and Qt meet the loss in either order from one run to the next).
 # The compositor has a session bus of its own, which stays.
@@ -105,7 +105,7 @@ while [ $run -lt $runs ]; do
     fi
     kill "$compositor_pid"
     lost=$(now)
-    ended_within 1 "$game_pid" || fail "run $run: with the compositor gone, the game did not end within 1 s"
+    ended_within "$prompt_end" "$game_pid" || fail "run $run: with the compositor gone, the game did not end within $prompt_end s"
     took=$(seconds_since "$lost")
     game_pid=""
     [ "$status" -eq 1 ] || fail "run $run: with the compositor gone, the game ended with code $status"

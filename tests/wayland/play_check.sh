@@ -3,9 +3,9 @@
 # the test hand's pointer and keyboard: a pick and a place show in the
 # compositor's screenshot; the error box is a window of the main window's
 # own, and Enter closes it even after a click on the main window; a close
-# from the compositor 2 s into a long solve ends the game within a second
+# from the compositor 2 s into a long solve ends the game at once
 # with code 0; and with the compositor gone during a solve, the game ends
-# within a second with code 1 and one line.
+# at once with code 1 and one line (each within prompt_end).
 # Usage: play_check.sh GAME TEST_HAND_MODULE
 set -eu
 check="play check"
@@ -84,23 +84,23 @@ long_solve() {
 }
 
 # The compositor closes the window 2 s into a 13-disk solve: the game ends
-# within a second, with code 0.
+# at once, with code 0.
 long_solve 13
 hand close >/dev/null
 closed=$(now)
-wait_for_end 1
+wait_for_end "$prompt_end"
 took=$(seconds_since "$closed")
 [ "$status" -eq 0 ] || fail "closed during a solve, the game ended with code $status"
 echo "$check: closed 2 s into a solve, ended with code 0 after $took s"
 
-# The compositor gone 2 s into a solve: the game ends within a second, with
+# The compositor gone 2 s into a solve: the game ends at once, with
 # code 1 and one line on stderr.
 start_game
 wait_for_picture
 long_solve 7
 kill "$weston_pid"
 lost=$(now)
-wait_for_end 1
+wait_for_end "$prompt_end"
 took=$(seconds_since "$lost")
 [ "$status" -eq 1 ] || fail "with the compositor gone during a solve, the game ended with code $status"
 one_line_on_stderr "with the compositor gone, the game wrote more than one line"

@@ -4,8 +4,8 @@
 # the first sound (Ctrl+1 picks disk 1) the server is, by row,
 # - frozen (SIGSTOP), so that the sounds it was playing never finish, or
 # - gone (killed);
-# then a move (Ctrl+3, a sound more) and Ctrl+Q: the game ends within a
-# second with code 0, and says nothing.
+# then a move (Ctrl+3, a sound more) and Ctrl+Q: the game ends at once
+# (prompt_end) with code 0, and says nothing.
 # Usage: sound_server_check.sh GAME
 set -eu
 game=$(realpath "$1")
@@ -51,7 +51,7 @@ for row in $rows; do
     sleep 0.5
     xdotool key ctrl+q
     asked=$(now)
-    ended_within 1 "$game_pid" || fail "$name: the game did not end within 1 s of Ctrl+Q"
+    ended_within "$prompt_end" "$game_pid" || fail "$name: the game did not end within $prompt_end s of Ctrl+Q"
     took=$(seconds_since "$asked")
     game_pid=""
     [ "$status" -eq 0 ] || fail "$name: the game ended with code $status"

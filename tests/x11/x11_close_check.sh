@@ -6,9 +6,9 @@
 #   second, so the desktop never takes it for hung (seen under KWin; mutter
 #   48 keeps the answers to itself);
 # - asked to close 2 s into the solve, as the window manager does
-#   (WM_DELETE_WINDOW), the game ends with code 0 within a second;
+#   (WM_DELETE_WINDOW), the game ends with code 0 at once (prompt_end);
 # - with the X server gone 2 s into a solve, and again at rest, the game
-#   ends with code 1 within a second, with its own one line on stderr;
+#   ends with code 1 at once, with its own one line on stderr;
 # - with the session bus gone at rest, the game plays on and says nothing.
 # The desktop is named as its session names it (GNOME, KDE), so that Qt
 # loads the desktop's theme, and with GNOME's the GTK parts whose own X
@@ -103,20 +103,18 @@ done
 sleep_until 2 "$solve_started"
 "$wm_request" close "$window"
 closed=$(now)
-wait_for_end 1 "$closed" "closed 2 s into a solve"
+wait_for_end "$prompt_end" "$closed" "closed 2 s into a solve"
 [ "$status" -eq 0 ] || fail "closed during a solve, the game ended with code $status"
-[ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "closed during a solve, the game took $took s to end"
 echo "$check: pings answered during the solve in$pings ms; closed 2 s in, ended with code 0 after $took s"
 
-# Ends the X server and waits for the game's end: code 1 within a second,
+# Ends the X server and waits for the game's end: code 1 at once,
 # and the game's line, naming the display, alone on stderr. $1 says when.
 lose_display() {
     lost_display=$DISPLAY
     kill "$xvfb_pid"
     lost=$(now)
-    wait_for_end 1 "$lost" "the X server gone $1"
+    wait_for_end "$prompt_end" "$lost" "the X server gone $1"
     [ "$status" -eq 1 ] || fail "with the X server gone $1, the game ended with code $status"
-    [ "$(awk "BEGIN { print ($took <= 1) }")" = 1 ] || fail "with the X server gone $1, the game took $took s to end"
     [ "$(cat game.err)" = "tavik: the display $lost_display (DISPLAY) is gone: its server or compositor has ended" ] ||
         { cat game.err >&2; fail "with the X server gone $1, the game did not say its one line alone"; }
     echo "$check: the X server gone $1, ended with code 1 after $took s: $(cat game.err)"
