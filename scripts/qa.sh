@@ -107,6 +107,10 @@ build_in_root() {
     # which this host lets only root open: the root has a node of its own.
     [ -c "$work/fuse" ] || mknod -m 666 "$work/fuse" c 10 229
     mount_in --bind "$work/fuse" "$root/dev/fuse"
+    # Debian 12's fusermount, with which disorderfs is unmounted after the
+    # varied build, reads the mounts from /etc/mtab, which a root made by
+    # mmdebstrap lacks.
+    [ -e "$root/etc/mtab" ] || ln -s ../proc/self/mounts "$root/etc/mtab"
     git clone -q "$top" "$root/root/tavik"
     in_root 'sh scripts/install-deps.sh qa && sh scripts/build_package.sh build'
     rm -rf "$2"
@@ -127,9 +131,16 @@ reproducible() {
     in_root 'id tavik-build >/dev/null 2>&1 || useradd --create-home tavik-build'
     in_root 'rm -rf /root/reprotest-control && mkdir -p /root/reprotest-control/source-root &&
         cp build/tavik*.deb /root/reprotest-control/'
+    status=0
     in_root "DEB_BUILD_OPTIONS=nocheck reprotest --verbosity 1 --no-diffoscope --store-dir=/root/reprotest \
         --control-build=/root/reprotest-control --vary=$variations \
-        --vary=user_group.available+=tavik-build:tavik-build --min-cpus=2 . '../tavik*.deb' -- null"
+        --vary=user_group.available+=tavik-build:tavik-build --min-cpus=2 . '../tavik*.deb' -- null" ||
+        status=$?
+    # A build that failed may leave its disorderfs mounted in the root.
+    for point in $(findmnt -rn -o TARGET | grep "^$root/tmp/reprotest\." || true); do
+        umount "$point" || umount -l "$point"
+    done
+    return $status
 }
 
 # piuparts: installed, removed and purged in a new root of the release,
