@@ -8,6 +8,7 @@
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
 #include "shell/start/translations.h"
+#include "shell/toolkit_hooks/glib_log.h"
 #include "shell/toolkit_hooks/lost_display.h"
 #include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/toolkit_hooks/screen_reader_status.h"
@@ -49,6 +50,9 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     std::thread fontConfiguration([] { FcInit(); });
     // GLib's own end at a lost session bus is not the game's.
     PlayOnAtLostSessionBus();
+    // What GTK and GLib say of a lost compositor or session bus, by the
+    // game's rules about them.
+    WriteGlibLogByGameRules();
     // A display lost, even while the application connects to it, and without
     // a display to connect to: one line and exit code 1.
     EndAtLostDisplay();

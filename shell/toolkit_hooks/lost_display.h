@@ -17,22 +17,32 @@
 // XSetIOErrorHandler, which is asked for only where the process has loaded
 // Xlib already; and on the words of GDK's messages of a lost compositor and
 // GTK's of a display it cannot open (GTK 3.24.38 and 3.24.49), which the
-// program's writer of GLib's log reads.
+// program's writer of GLib's log asks about (SaysCompositorLost).
 // The X11 and Wayland checks (x11_close_check.sh and play_check.sh, which
 // lose the display during a solve, and lost_compositor_check.sh, which loses
 // GNOME's own compositor six times over), which want the game's line alone
 // and code 1, fail where it stops holding.
+
+#include "shell/toolkit_hooks/glib_log.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <string>
 
-// Installs the watch on Qt's messages, in front of the handler there is, and,
-// the first time, the program's writer of GLib's log. Call before the
-// application object is made, so that a display lost while it connects is
-// met too.
+// Installs the watch on Qt's messages, in front of the handler there is.
+// Call before the application object is made, so that a display lost while
+// it connects is met too.
 void EndAtLostDisplay();
+
+// Says the game's one line for the display of the platform (xcb or wayland)
+// and ends the process with code 1, once: a second thread that meets the
+// loss meanwhile waits for that end.
+[[noreturn]] void EndForLostDisplay(const char* platform);
+
+// Whether GDK's or GTK's message in GLib's log says that the Wayland
+// compositor is lost; GTK ends the process right after it.
+bool SaysCompositorLost(const GlibMessage& message);
 
 // Installs the handler of Xlib's lost connection, where Xlib is loaded: call
 // once the application object exists.

@@ -1,6 +1,7 @@
 #include "shell/toolkit_hooks/lost_session_bus.h"
 
 #include <csignal>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -22,4 +23,12 @@ void PlayOnAtLostSessionBus() {
     action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+bool SaysSessionBusClosed(const GlibMessage& message) {
+    // The reason after the colon comes in the locale's language.
+    constexpr std::string_view complaint = "Error while sending ";
+    return (message.level & G_LOG_LEVEL_CRITICAL) && message.domain == "GLib-GIO" &&
+           message.text.starts_with(complaint) &&
+           message.text.find("() message: ", complaint.size()) != std::string_view::npos;
 }

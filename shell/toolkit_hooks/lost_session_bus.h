@@ -7,12 +7,24 @@
 // on: the bus brings the desktop's settings and a screen reader, neither of
 // which the game needs to play, and the display is still there. So a SIGTERM
 // that the process raised itself is ignored; one sent by another process (a
-// player's kill, the session's end) ends the game as before.
+// player's kill, the session's end) ends the game as before. And where the
+// bus goes while GTK still sets up its watches on it, within about a second
+// of the start, GLib's D-Bus code complains in GLib's log of each message it
+// can no longer send; the game, playing on, leaves those unsaid.
 //
 // This leans on GLib raising the signal in the process (raise(), which
 // Linux reports as SI_TKILL from the process's own id), checked with GLib
 // 2.74 and 2.84; the exit test, which closes a GLib connection's bus under
-// it, fails where it stops holding.
+// it, fails where it stops holding. And on the words of GLib's complaint
+// ("Error while sending AddMatch() message: …", GLib 2.74 and 2.84), which
+// lost_compositor_check.sh, losing the bus early in the game's start, wants
+// unsaid.
+
+#include "shell/toolkit_hooks/glib_log.h"
 
 // Installs the rule. Call once, before the application object exists.
 void PlayOnAtLostSessionBus();
+
+// Whether GLib's message in its log is its D-Bus code's complaint that it
+// could not send a message on the session bus's connection, closed.
+bool SaysSessionBusClosed(const GlibMessage& message);

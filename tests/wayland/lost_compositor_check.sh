@@ -3,7 +3,10 @@
 # (mutter) or KDE's (kwin_wayland), headless, named as its session names it
 # (GNOME, KDE), so that Qt loads the desktop's theme, and with GNOME's the GTK
 # parts whose own connection to the compositor meets its loss too:
-# - with the game's session bus gone, the game plays on and says nothing;
+# - with the game's session bus gone, the game plays on and says nothing:
+#   gone early in its start (a tenth and three tenths of a second after GTK
+#   has loaded, while it still sets up its watches on the bus, so that
+#   GLib's D-Bus code cannot send them), and gone once the game is at rest;
 # - with the compositor gone, the game ends at once (prompt_end) with code 1 and
 #   its own one line alone, naming the display, each of several times (GTK
 #   and Qt meet the loss in either order from one run to the next).
@@ -61,14 +64,20 @@ start_compositor() {
 # The game on a bus of its own, up once it has loaded its parts of the
 # desktop (with GNOME's theme GTK, with KDE's, built into Qt, Qt's Wayland
 # client) and its start is over: it has used no processor time for half a
-# second, as it rests between its clocks' ticks. A compositor lost while the
-# game still starts is another case, which this check does not try.
+# second, as it rests between its clocks' ticks. Where EARLY is given, the
+# bus is killed EARLY seconds after the parts have loaded. A compositor lost
+# while the game still starts is another case, which this check does not try.
+# Usage: start_game_on_bus [EARLY]
 start_game_on_bus() {
     start_bus "$runtime/game-bus"
     game_bus_pid=$bus_pid
     export WAYLAND_DISPLAY=tavik-check DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/game-bus"
     start_game
-    within 10 0.1 desktop_parts_loaded || { cat game.err >&2; fail "the game did not load its parts of the desktop"; }
+    within 10 0.01 desktop_parts_loaded || { cat game.err >&2; fail "the game did not load its parts of the desktop"; }
+    if [ -n "${1:-}" ]; then
+        sleep "$1"
+        kill "$game_bus_pid"
+    fi
     ticks=$(busy_ticks)
     within 30 0.5 at_rest || fail "the game did not come to rest within 30 s"
 }
@@ -90,18 +99,20 @@ run=0
 while [ $run -lt $runs ]; do
     run=$((run + 1))
     start_compositor "$@"
-    start_game_on_bus
-    if [ $run -eq 1 ]; then
-        # Once GTK's start on the bus is over: a bus lost within about a
-        # second of the start, while GTK still sets up its proxy of the
-        # desktop's settings, has GLib's D-Bus code complain of the closed
-        # connection.
-        sleep 3
-        kill "$game_bus_pid"
-        sleep 2
-        kill -0 "$game_pid" 2>/dev/null || fail "with its session bus gone, the game ended"
-        no_stderr "with its session bus gone, the game wrote to stderr"
-        echo "$check: the session bus gone, the game plays on and says nothing"
+    case $run in
+        1) start_game_on_bus 0.1 ;;
+        2) start_game_on_bus 0.3 ;;
+        3)
+            start_game_on_bus
+            kill "$game_bus_pid"
+            sleep 2
+            ;;
+        *) start_game_on_bus ;;
+    esac
+    if [ $run -le 3 ]; then
+        kill -0 "$game_pid" 2>/dev/null || fail "run $run: with its session bus gone, the game ended"
+        no_stderr "run $run: with its session bus gone, the game wrote to stderr"
+        echo "$check: run $run, the session bus gone, the game plays on and says nothing"
     fi
     kill "$compositor_pid"
     lost=$(now)

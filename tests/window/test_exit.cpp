@@ -9,6 +9,7 @@
 #include "game/thanoi.h"
 #include "shell/start/application.h"
 #include "shell/start/version.h"
+#include "shell/toolkit_hooks/glib_log.h"
 #include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/window/desktop_window.h"
 
@@ -66,27 +67,36 @@ int runAsProgram(int argc, char** argv, const QByteArray& how) {
     });
 }
 
-// A process with the game's rule for a lost session bus and a GLib bus
+// A process with the game's rules for a lost session bus and a GLib bus
 // connection, as the GTK parts of Qt's GNOME theme open it: it says
-// "connected", and then, once the connection has closed and GLib's main loop
-// has run for a fifth of a second more, "played on". SIGTERM from another
-// process ends it meanwhile.
+// "connected", and then, once the connection has closed, watches a signal on
+// it, as GTK still does when the bus goes early in the game's start, so that
+// GLib complains in its log that it cannot send the watch's match; it adds a
+// complaint of its own, and once GLib's main loop has run for a fifth of a
+// second more, says "played on". SIGTERM from another process ends it
+// meanwhile.
 int runWithGlibBus() {
     PlayOnAtLostSessionBus();
+    WriteGlibLogByGameRules();
     void* gio = dlopen("libgio-2.0.so.0", RTLD_NOW);
     if (!gio)
         return 4;
     using GetSync = void* (*)(int, void*, void**);
     using IsClosed = int (*)(void*);
+    using Heard = void (*)(void*, const char*, const char*, const char*, const char*, void*, void*);
+    using Subscribe = unsigned (*)(void*, const char*, const char*, const char*, const char*,
+                                   const char*, int, Heard, void*, void*);
     using Iterate = int (*)(void*, int);
     auto getSync = reinterpret_cast<GetSync>(dlsym(gio, "g_bus_get_sync"));
     auto isClosed = reinterpret_cast<IsClosed>(dlsym(gio, "g_dbus_connection_is_closed"));
+    auto subscribe = reinterpret_cast<Subscribe>(dlsym(gio, "g_dbus_connection_signal_subscribe"));
     // GLib tells of the close in its main loop, which the toolkit's event
     // loop runs in the game.
     auto iterate = reinterpret_cast<Iterate>(dlsym(gio, "g_main_context_iteration"));
     constexpr int sessionBus = 2; // G_BUS_TYPE_SESSION
-    void* connection =
-        getSync && isClosed && iterate ? getSync(sessionBus, nullptr, nullptr) : nullptr;
+    void* connection = getSync && isClosed && subscribe && iterate
+                           ? getSync(sessionBus, nullptr, nullptr)
+                           : nullptr;
     if (!connection)
         return 5;
     std::puts("connected");
@@ -100,6 +110,12 @@ int runWithGlibBus() {
     };
     for (int i = 0; i < 600 && !isClosed(connection); ++i)
         loop(1);
+    subscribe(
+        connection, "org.freedesktop.portal.Desktop", "org.freedesktop.portal.Settings",
+        "SettingChanged", "/org/freedesktop/portal/desktop", nullptr, 0,
+        [](void*, const char*, const char*, const char*, const char*, void*, void*) {}, nullptr,
+        nullptr);
+    g_log_structured("GLib-GIO", G_LOG_LEVEL_CRITICAL, "MESSAGE", "a complaint of another kind");
     loop(2);
     std::puts("played on");
     return 0;
@@ -329,7 +345,6 @@ void ExitTest::lostSessionBus() {
     environment.insert(childVariable, "glib bus");
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForReadyRead(60000));
@@ -344,8 +359,12 @@ void ExitTest::lostSessionBus() {
     QVERIFY2(ended, "the child did not end");
     if (busEnds) {
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.readAll(), QByteArray("played on\n"));
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("played on\n"));
         QCOMPARE(child.exitCode(), 0);
+        // GLib's complaint of the closed bus is left unsaid; another is not.
+        const QByteArray said = child.readAllStandardError();
+        QVERIFY2(said.count("CRITICAL") == 1 && said.contains("a complaint of another kind"),
+                 said.constData());
     } else {
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(child.exitCode(), SIGTERM);

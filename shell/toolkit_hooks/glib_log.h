@@ -1,0 +1,24 @@
+#pragma once
+// GLib's log, which the GTK parts that Qt's GNOME theme loads into the game
+// write to. The program sets its writer, once for the life of the process
+// (GLib's g_log_set_writer_func leaves that to the program), so that the
+// game's rules about the display and the session bus apply to what GTK and
+// GLib say of them; every other message is written as GLib writes it.
+
+#include <glib.h>
+
+#include <string_view>
+
+// A message of GLib's log: its level, the part of the program that wrote it,
+// and what it says.
+struct GlibMessage {
+    GLogLevelFlags level{};
+    std::string_view domain;
+    std::string_view text;
+};
+
+// The message that GLib's structured log fields carry.
+GlibMessage ReadGlibMessage(const GLogField* fields, gsize count, GLogLevelFlags level);
+
+// Sets the program's writer of GLib's log, the first time it is called.
+void WriteGlibLogByGameRules();
