@@ -1,6 +1,7 @@
 #include "shell/toolkit_hooks/lost_display.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -107,6 +108,11 @@ bool SaysCompositorLost(const GlibMessage& message) {
 
 void EndAtLostDisplay() {
     passOn = qInstallMessageHandler(endAtLostDisplay);
+    // A compositor that ends removes its outputs first, and Qt notes that it
+    // puts a stand-in screen in place of the last one just before it meets
+    // the broken connection. Qt's notes of its Wayland platform are not the
+    // player's; QT_LOGGING_RULES still brings them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.info=false"));
 }
 
 bool SaysDisplayLost(QtMsgType type, const QString& text) {

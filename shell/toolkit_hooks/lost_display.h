@@ -9,19 +9,25 @@
 // On Wayland, GTK's own connection to the compositor meets the loss as well,
 // and GDK says so in a message through GLib's log and ends the process with
 // _exit(1), often before Qt has said anything.
+// On Wayland, KDE's compositor removes its outputs as it ends, and Qt notes
+// that it makes a stand-in screen, a line of its own, just before it meets
+// the loss.
 // The game instead says in its own one line which display it lost, once,
 // whichever of them meets the loss first, and ends with code 1.
 //
 // This leans on the text of Qt's line ("The X11 connection broke",
-// "The Wayland connection broke"), checked on Qt 6.4 and 6.8; on Xlib's
-// XSetIOErrorHandler, which is asked for only where the process has loaded
-// Xlib already; and on the words of GDK's messages of a lost compositor and
-// GTK's of a display it cannot open (GTK 3.24.38 and 3.24.49), which the
-// program's writer of GLib's log asks about (SaysCompositorLost).
+// "The Wayland connection broke") and on Qt's note of the stand-in screen
+// being an informational message of its logging category qt.qpa.wayland,
+// both checked on Qt 6.4 and 6.8; on Xlib's XSetIOErrorHandler, which is
+// asked for only where the process has loaded Xlib already; and on the words
+// of GDK's messages of a lost compositor and GTK's of a display it cannot
+// open (GTK 3.24.38 and 3.24.49), which the program's writer of GLib's log
+// asks about (SaysCompositorLost).
 // The X11 and Wayland checks (x11_close_check.sh and play_check.sh, which
 // lose the display during a solve, and lost_compositor_check.sh, which loses
-// GNOME's own compositor six times over), which want the game's line alone
-// and code 1, fail where it stops holding.
+// GNOME's and KDE's own compositors six times over), which want the game's
+// line alone and code 1, fail where it stops holding; test_lost_display
+// fails where the informational messages are said.
 
 #include "shell/toolkit_hooks/glib_log.h"
 
@@ -30,7 +36,8 @@
 
 #include <string>
 
-// Installs the watch on Qt's messages, in front of the handler there is.
+// Installs the watch on Qt's messages, in front of the handler there is, and
+// leaves Qt's informational messages of its Wayland platform unsaid.
 // Call before the application object is made, so that a display lost while
 // it connects is met too.
 void EndAtLostDisplay();
