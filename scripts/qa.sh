@@ -12,10 +12,10 @@
 #   piuparts      install and purge in a new root, nothing left behind; on
 #                 trixie also the upgrade from the Debian 12 build;
 #   autopkgtest   the package's own tests, in a new root that has nothing else.
-# Once the package is built, the jobs run side by side in lines of their
-# own, each in roots of its own: the checks of the build (lintian, blhc,
-# licensecheck, then reprotest), piuparts, autopkgtest and, on trixie, the
-# Debian 12 build with the upgrade from it. Roots are made by mmdebstrap
+# The jobs run side by side in lines of their own, each in roots of its own:
+# once the package is built, the checks of the build (lintian, blhc,
+# licensecheck, then reprotest), piuparts and autopkgtest; on trixie, from
+# the start, the Debian 12 build with the upgrade from it. Roots are made by mmdebstrap
 # once and kept as tarballs in ROOTS_DIR, with the packages they downloaded;
 # the builds, logs and packages are in DIR/RELEASE.
 # Usage: qa.sh RELEASE DIR ROOTS_DIR [JOB...]     (as root; bookworm, trixie
@@ -103,9 +103,6 @@ build_in_root() {
     tar -C "$root" -xzf "$roots/$1.qa.tar.gz"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     mount_system "$root" "$roots/$1.qa.archives"
-    # disorderfs, which reprotest runs as its build user, opens /dev/fuse,
-    # which this host lets only root open: the root has a node of its own.
-    [ -c "$work/fuse" ] || mknod -m 666 "$work/fuse" c 10 229
     mount_in --bind "$work/fuse" "$root/dev/fuse"
     # Debian 12's fusermount, with which disorderfs is unmounted after the
     # varied build, reads the mounts from /etc/mtab, which a root made by
@@ -196,16 +193,21 @@ upgrade_from_bookworm() {
         "$work"/package/tavik_*.deb
 }
 
-# upgrade_line: the Debian 12 build, in a root of its own, and the upgrade
-# from it; a line beside the checks of the build, as piuparts and
-# autopkgtest are.
+# upgrade_line: the Debian 12 build, in a root of its own, beside this
+# release's, and then, once this release's package job has ended
+# (work/package.ended), the upgrade from it.
 upgrade_line() {
     wanted piuparts-upgrade || return 0
     root=$work/bookworm-root
     if job package-bookworm build_in_root bookworm "$work/bookworm-package"; then
         unmount_all
         remove_root "$root"
-        job piuparts-upgrade upgrade_from_bookworm || true
+        until [ -e "$work/package.ended" ]; do sleep 10; done
+        if grep -qx package "$work/failed" 2>/dev/null; then
+            skipped piuparts-upgrade "no package of $release"
+        else
+            job piuparts-upgrade upgrade_from_bookworm || true
+        fi
     else
         skipped piuparts-upgrade "no package of bookworm"
     fi
@@ -220,19 +222,25 @@ build_checks() {
 
 rm -rf "$work"
 mkdir -p "$work"
+# disorderfs, which reprotest runs as its build user, opens /dev/fuse, which
+# this host lets only root open: each build root has this node of its own.
+mknod -m 666 "$work/fuse" c 10 229
 echo "$check: the package of $(git -C "$top" rev-parse --short HEAD) built and checked in new $release roots"
-if job package build_in_root "$release" "$work/package"; then
+[ "$release" != trixie ] || beside upgrade_line
+status=0
+job package build_in_root "$release" "$work/package" || status=1
+touch "$work/package.ended"
+if [ $status -eq 0 ]; then
     ! wanted piuparts || beside job piuparts piuparts_of
     ! wanted autopkgtest || beside job autopkgtest tests_of
-    [ "$release" != trixie ] || beside upgrade_line
     build_checks
-    wait
-    lines=""
 else
     for name in lintian blhc licensecheck reprotest piuparts autopkgtest; do
         skipped $name "the package did not build"
     done
 fi
+wait
+lines=""
 unmount_all
 remove_root "$root"
 [ ! -s "$work/failed" ] || fail "failed: $(echo $(cat "$work/failed")); the logs are in $work"
