@@ -44,12 +44,12 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     // own on the accessibility bus beside the game's. Set before any thread
     // starts and before anything loads GTK.
     qputenv("NO_AT_BRIDGE", "1");
+    // GLib's and libdbus's own ends at a lost session bus are not the game's.
+    PlayOnAtLostSessionBus();
     // Reading the system's font configuration is the longest single step of
     // a start. It runs on a second core while the application connects to
     // the display, and is done before the first text is measured.
     std::thread fontConfiguration([] { FcInit(); });
-    // GLib's own end at a lost session bus is not the game's.
-    PlayOnAtLostSessionBus();
     // What GTK and GLib say of a lost compositor or session bus, by the
     // game's rules about them.
     WriteGlibLogByGameRules();

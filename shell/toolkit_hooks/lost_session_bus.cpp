@@ -1,6 +1,7 @@
 #include "shell/toolkit_hooks/lost_session_bus.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <string_view>
 
 #include <unistd.h>
@@ -18,6 +19,9 @@ void onTerm(int signal, siginfo_t* info, void*) {
 } // namespace
 
 void PlayOnAtLostSessionBus() {
+    // Unless the player asks for it, a check failure in libdbus is a warning,
+    // not the end of the process.
+    setenv("DBUS_FATAL_WARNINGS", "0", 0);
     struct sigaction action {};
     action.sa_sigaction = onTerm;
     action.sa_flags = SA_SIGINFO | SA_RESTART;

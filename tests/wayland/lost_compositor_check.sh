@@ -6,7 +6,9 @@
 # - with the game's session bus gone, the game plays on and says nothing:
 #   gone early in its start (a tenth and three tenths of a second after GTK
 #   has loaded, while it still sets up its watches on the bus, so that
-#   GLib's D-Bus code cannot send them), and gone once the game is at rest;
+#   GLib's D-Bus code cannot send them; with Qt 6.8 its own D-Bus code may
+#   then wait for a call the bus never sent, which libdbus reports in its
+#   own words), and gone once the game is at rest;
 # - with the compositor gone, the game ends at once (prompt_end) with code 1 and
 #   its own one line alone, naming the display, each of several times (GTK
 #   and Qt meet the loss in either order from one run to the next).
@@ -81,8 +83,18 @@ start_game_on_bus() {
     ticks=$(busy_ticks)
     within 30 0.5 at_rest || fail "the game did not come to rest within 30 s"
 }
+# Whether the game's stderr holds libdbus's report of Qt's wait for a call
+# that the closed bus never sent (Qt 6.8, while the GNOME theme sets up its
+# watch of the desktop's settings), and nothing else: libdbus's own words,
+# which the game cannot keep from stderr.
+said_libdbus_report_alone() {
+    [ -s game.err ] && ! grep -v -e '^dbus\[[0-9]*\]: arguments to dbus_pending_call_block() were incorrect' \
+        -e '^This is normally a bug in some application using the D-Bus library\.$' \
+        -e '^ *D-Bus not built with -rdynamic' -e '^$' game.err >/dev/null
+}
 busy_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 at_rest() {
+    kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "run $run: the game ended at the start"; }
     ticks_before=$ticks
     ticks=$(busy_ticks)
     [ "$ticks" -eq "$ticks_before" ]
@@ -111,8 +123,13 @@ while [ $run -lt $runs ]; do
     esac
     if [ $run -le 3 ]; then
         kill -0 "$game_pid" 2>/dev/null || fail "run $run: with its session bus gone, the game ended"
-        no_stderr "run $run: with its session bus gone, the game wrote to stderr"
-        echo "$check: run $run, the session bus gone, the game plays on and says nothing"
+        if [ $run -le 2 ] && said_libdbus_report_alone; then
+            echo "$check: run $run, the session bus gone, the game plays on; libdbus reported Qt's wait"
+            : >game.err
+        else
+            no_stderr "run $run: with its session bus gone, the game wrote to stderr"
+            echo "$check: run $run, the session bus gone, the game plays on and says nothing"
+        fi
     fi
     kill "$compositor_pid"
     lost=$(now)

@@ -121,6 +121,24 @@ int runWithGlibBus() {
     return 0;
 }
 
+// A process with the game's rules for a lost session bus that makes the
+// mistake Qt's D-Bus code makes when the bus closes in mid-call: it waits on
+// a pending call that libdbus never made. It says "played on" if libdbus
+// lets it.
+int runWithLibdbusCheckFailure() {
+    PlayOnAtLostSessionBus();
+    void* dbus = dlopen("libdbus-1.so.3", RTLD_NOW);
+    if (!dbus)
+        return 4;
+    using Block = void (*)(void*);
+    auto block = reinterpret_cast<Block>(dlsym(dbus, "dbus_pending_call_block"));
+    if (!block)
+        return 5;
+    block(nullptr);
+    std::puts("played on");
+    return 0;
+}
+
 // An X display number that no server here holds: neither its socket nor its
 // lock file exists.
 QByteArray unusedX11Display() {
@@ -169,6 +187,8 @@ class ExitTest : public QObject {
     void saysWhichFontsAreMissing();
     void lostSessionBus_data();
     void lostSessionBus();
+    void libdbusCheckFailure_data();
+    void libdbusCheckFailure();
 };
 
 void ExitTest::endsWithCodeZero_data() {
@@ -371,10 +391,45 @@ void ExitTest::lostSessionBus() {
     }
 }
 
+void ExitTest::libdbusCheckFailure_data() {
+    QTest::addColumn<QByteArray>("fatalWarnings");
+    QTest::addColumn<bool>("playsOn");
+    QTest::newRow("the game's default: a warning") << QByteArray() << true;
+    QTest::newRow("fatal, as the player's environment asks") << QByteArray("1") << false;
+}
+
+// Qt's D-Bus code, meeting a session bus that closed in mid-call, waits on a
+// call that libdbus never made, which libdbus takes for a programming error:
+// by the game's rule a warning, after which the game plays on, unless the
+// player's environment asks libdbus to end the process there.
+void ExitTest::libdbusCheckFailure() {
+    QFETCH(QByteArray, fatalWarnings);
+    QFETCH(bool, playsOn);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(childVariable, "libdbus check failure");
+    environment.remove("DBUS_FATAL_WARNINGS");
+    if (!fatalWarnings.isNull())
+        environment.insert("DBUS_FATAL_WARNINGS", QString::fromLatin1(fatalWarnings));
+    QVERIFY(ranToItsEnd(child, QCoreApplication::applicationFilePath(), environment));
+    const QByteArray said = child.readAllStandardError();
+    QVERIFY2(said.contains("dbus_pending_call_block"), said.constData());
+    if (playsOn) {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("played on\n"));
+    } else {
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(child.exitCode(), SIGABRT);
+    }
+}
+
 int main(int argc, char** argv) {
     const QByteArray how = qgetenv(childVariable);
     if (how == "glib bus")
         return runWithGlibBus();
+    if (how == "libdbus check failure")
+        return runWithLibdbusCheckFailure();
     if (!how.isEmpty())
         return runAsProgram(argc, argv, how);
     QApplication app(argc, argv);
