@@ -59,7 +59,10 @@ start_server() {
             pipewire-pulse >pulse.log 2>&1 &
             server_pids="$server_pids $server $!"
             wait_for_start $! 10 "PipeWire's PulseAudio server" pulse.log server_answers
-            pactl load-module module-null-sink >/dev/null
+            pactl load-module module-null-sink sink_name=tavik-null >/dev/null
+            # The session manager makes the sink the default once it has
+            # seen it; a sound before that has nowhere to go.
+            within 10 0.1 null_sink_is_default || fail "PipeWire's session manager took no sink"
             ;;
     esac
     pids="$pids $server_pids"
@@ -71,7 +74,9 @@ end_server() {
     for pid in $server_pids; do wait "$pid" 2>/dev/null || true; done
     server=""
 }
-sound_playing() { [ "$(pactl list short sink-inputs 2>/dev/null | wc -l)" -gt 0 ]; }
+null_sink_is_default() { [ "$(pactl get-default-sink 2>/dev/null)" = tavik-null ]; }
+# A sound's stream, however short, as the server tells of it.
+sound_played() { grep -q "'new' on sink-input" events; }
 placed_window() { game_window "$game_pid" >/dev/null; }
 
 for row in $rows; do
@@ -80,12 +85,16 @@ for row in $rows; do
     signal=${kind#*:}
     kind=${kind%:*}
     start_server "$kind"
+    # What the server tells of its streams, from before the game's start.
+    pactl subscribe >events 2>/dev/null &
+    server_pids="$server_pids $!"
+    pids="$pids $!"
     start_game
     within 10 0.1 placed_window || fail "$name: no window within 10 s"
     # The set-up of the first activation has run by the first clock tick.
     sleep 1.5
     xdotool key ctrl+1
-    within 5 0.05 sound_playing || fail "$name: no sound played for Ctrl+1"
+    within 5 0.05 sound_played || fail "$name: no sound played for Ctrl+1"
     kill -"$signal" "$server"
     xdotool key ctrl+3
     sleep 0.5
