@@ -5,22 +5,11 @@
 
 #include <mutex>
 #include <span>
+#include <string_view>
 
 namespace {
 
-GLogWriterOutput writeGlibLog(GLogLevelFlags level, const GLogField* fields, gsize count,
-                              gpointer data) {
-    const GlibMessage message = ReadGlibMessage(fields, count, level);
-    if (SaysCompositorLost(message))
-        EndForLostDisplay("wayland");
-    if (SaysSessionBusClosed(message))
-        return G_LOG_WRITER_HANDLED;
-    return g_log_writer_default(level, fields, count, data);
-}
-
-} // namespace
-
-GlibMessage ReadGlibMessage(const GLogField* fields, gsize count, GLogLevelFlags level) {
+GlibMessage readGlibMessage(const GLogField* fields, gsize count, GLogLevelFlags level) {
     GlibMessage message;
     message.level = level;
     for (const GLogField& field : std::span(fields, count)) {
@@ -36,6 +25,18 @@ GlibMessage ReadGlibMessage(const GLogField* fields, gsize count, GLogLevelFlags
     }
     return message;
 }
+
+GLogWriterOutput writeGlibLog(GLogLevelFlags level, const GLogField* fields, gsize count,
+                              gpointer data) {
+    const GlibMessage message = readGlibMessage(fields, count, level);
+    if (SaysCompositorLost(message))
+        EndForLostDisplay("wayland");
+    if (SaysSessionBusClosed(message))
+        return G_LOG_WRITER_HANDLED;
+    return g_log_writer_default(level, fields, count, data);
+}
+
+} // namespace
 
 void WriteGlibLogByGameRules() {
     static std::once_flag glibWriter;

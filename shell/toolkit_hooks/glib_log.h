@@ -17,8 +17,5 @@ struct GlibMessage {
     std::string_view text;
 };
 
-// The message that GLib's structured log fields carry.
-GlibMessage ReadGlibMessage(const GLogField* fields, gsize count, GLogLevelFlags level);
-
 // Sets the program's writer of GLib's log, the first time it is called.
 void WriteGlibLogByGameRules();
