@@ -1,7 +1,10 @@
 #include "shell/toolkit_hooks/glib_log.h"
 
+#include "shell/toolkit_hooks/glib_message.h"
 #include "shell/toolkit_hooks/lost_display.h"
 #include "shell/toolkit_hooks/lost_session_bus.h"
+
+#include <glib.h>
 
 #include <mutex>
 #include <span>

@@ -5,17 +5,5 @@
 // game's rules about the display and the session bus apply to what GTK and
 // GLib say of them; every other message is written as GLib writes it.
 
-#include <glib.h>
-
-#include <string_view>
-
-// A message of GLib's log: its level, the part of the program that wrote it,
-// and what it says.
-struct GlibMessage {
-    GLogLevelFlags level{};
-    std::string_view domain;
-    std::string_view text;
-};
-
 // Sets the program's writer of GLib's log, the first time it is called.
 void WriteGlibLogByGameRules();

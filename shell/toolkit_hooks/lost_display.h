@@ -29,7 +29,7 @@
 // line alone and code 1, fail where it stops holding; test_lost_display
 // fails where the informational messages are said.
 
-#include "shell/toolkit_hooks/glib_log.h"
+#include "shell/toolkit_hooks/glib_message.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -28,7 +28,7 @@
 // unsaid, and which wants the game still playing there (libdbus 1.14 and
 // 1.16).
 
-#include "shell/toolkit_hooks/glib_log.h"
+#include "shell/toolkit_hooks/glib_message.h"
 
 // Installs the rule. Call once, before any thread starts.
 void PlayOnAtLostSessionBus();

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <glib.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
