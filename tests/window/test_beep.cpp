@@ -177,14 +177,18 @@ void BeepTest::desktopSoundsPrintNothing() {
 
 namespace {
 
-// What stderr receives while it lives.
+// What stderr receives while it lives, where a file to hold it could be
+// opened (capturing).
 class StderrCapture {
   public:
-    StderrCapture() : saved_(dup(STDERR_FILENO)) {
-        file_.open();
+    StderrCapture() : saved_(-1) {
+        if (!file_.open())
+            return;
+        saved_ = dup(STDERR_FILENO);
         dup2(file_.handle(), STDERR_FILENO);
     }
     ~StderrCapture() { restore(); }
+    bool capturing() const { return saved_ >= 0; }
     QByteArray text() {
         restore();
         file_.seek(0);
@@ -217,11 +221,12 @@ void BeepTest::missingThemeRingsTheBell() {
     QFile warning(withTheme.path() + "/sounds/freedesktop/stereo/dialog-warning.oga");
     QVERIFY(warning.open(QIODevice::WriteOnly));
     warning.close();
+    StderrCapture capture;
+    QVERIFY2(capture.capturing(), "no file to hold stderr in");
     const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_HOME", withoutTheme.path().toUtf8());
     std::vector<std::uint32_t> ended;
     int bells = 0;
-    StderrCapture capture;
     {
         SoundLibrary library([&ended](std::uint32_t id) { ended.push_back(id); },
                              [&bells] { ++bells; });
