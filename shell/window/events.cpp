@@ -165,7 +165,7 @@ void DesktopWindow::mousePressEvent(QMouseEvent* e) {
     }
     const int x = static_cast<int>(std::floor(e->position().x()));
     const int y = static_cast<int>(std::floor(e->position().y()));
-    hanoi_.FieldPressed([press = FieldPress{button, x, y}] { return std::optional(press); });
+    hanoi_.FieldPressed({button, x, y});
 }
 
 bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
