@@ -9,11 +9,11 @@
 #include "game/playfield_text.h"
 #include "game/spoken_messages.h"
 #include "game/state.h"
-#include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/error_box.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

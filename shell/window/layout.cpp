@@ -7,16 +7,16 @@
 #include "core/form_layout.h"
 #include "core/platform.h"
 #include "shell/desktop/fonts.h"
-#include "shell/toolkit_hooks/spoken_notice.h"
-#include "shell/toolkit_hooks/text_box.h"
 #include "shell/widgets/frame_cache_style.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/pictures.h"
 #include "shell/widgets/qt_color.h"
 #include "shell/widgets/spin_button.h"
+#include "shell/widgets/text_box.h"
 #include "shell/window/length_bound.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/spoken_notice.h"
 #include "shell/window/words.h"
 
 #include <QLabel>

@@ -689,8 +689,8 @@ void WindowTest::windowAndPanelRoles_data() {
     QStringList controls;
     for (const char* field : panelControls)
         controls << field;
-    // Before Qt 6.8, two hidden notification objects carry the game's
-    // messages to screen readers.
+    // Qt 6.4 only: before Qt 6.8, two hidden notification objects carry the
+    // game's messages to screen readers.
     QStringList windowParts{"盤面", "pnlMain"};
     if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
         windowParts << "(NoticeObject)"
