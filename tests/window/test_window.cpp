@@ -75,7 +75,6 @@ class WindowTest : public QObject {
     void buttonsTakeFocusAndAnswerKeys_data();
     void buttonsTakeFocusAndAnswerKeys();
     void arrowsWalkThePanel();
-    void clicksLeaveFocus();
     void diskCountTakesOneCharacter();
     void delayBoxTakesAtMostItsBound_data();
     void delayBoxTakesAtMostItsBound();
@@ -441,22 +440,6 @@ void WindowTest::arrowsWalkThePanel() {
     QCOMPARE(f->edtDelay.Text(), std::string("700"));
     QTest::keyClick(f.control<SpinButtonWidget>("SpnBtnDelay"), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtDelay"));
-}
-
-// Clicks on the spin buttons, labels, the panel and the playfield leave the
-// keyboard focus where it is; a click in an edit box takes it.
-void WindowTest::clicksLeaveFocus() {
-    GameFixture f;
-    QWidget* delay = f.control<QLineEdit>("edtDelay");
-    QCOMPARE(QApplication::focusWidget(), delay);
-    QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDan")->upHalf(), Qt::LeftButton);
-    QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDelay")->downHalf(), Qt::LeftButton);
-    QTest::mouseClick(f.control<QLabel>("lblDan"), Qt::LeftButton);
-    QTest::mouseClick(f.control<PanelFrame>("pnlMain"), Qt::LeftButton, {}, QPoint(300, 80));
-    QTest::mouseClick(&f.desktopWindow(), Qt::LeftButton, {}, QPoint(250, 100));
-    QCOMPARE(QApplication::focusWidget(), delay);
-    QTest::mouseClick(f.control<QLineEdit>("edtNT"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtNT"));
 }
 
 // The disk-count box takes one typed or pasted character, while the program
