@@ -97,6 +97,7 @@ bench: test-deps
 	sh bench/sound_solve.sh $(BENCH_DIR)
 	@for wm in $(BENCH_WMS); do \
 	    sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done
+	sh bench/desktop_named.sh $(BENCH_DIR) $(BENCH_RUNS)
 
 # Brings every translation (translations/tavik_LANG.ts) up to date with the
 # texts of the sources, keeping what is translated; NEW=LANG (de, pt_BR)

@@ -54,6 +54,10 @@ bool isSet(const char* value) {
 }
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // The display reached and lost again while the application is made: Qt
+    // ends the process right after saying so, and the game's line goes instead.
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        EndIfDisplayLost();
     if (type == QtFatalMsg) {
         // The only fatal message while the application object is being made:
         // no platform plugin could connect to a display.
@@ -63,11 +67,6 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
         std::fflush(stderr);
         std::_Exit(1);
     }
-    // The display reached and lost again while the application is made: Qt
-    // ends the process right after saying so, and the lost display's watch
-    // says the game's line instead.
-    if (SaysDisplayLost(type, text))
-        return previousHandler(type, context, text);
     const std::lock_guard<std::mutex> lock(heldLock);
     held.push_back({type, context.file ? context.file : "", context.line,
                     context.function ? context.function : "",

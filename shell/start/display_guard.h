@@ -7,12 +7,12 @@
 #include <string>
 
 // Watches the making of the application object. While it is armed, Qt's
-// messages and the Wayland library's are held back, but for the one that says
-// the display was lost, which goes on at once; when Qt gives up for want of a display, the
-// held messages are dropped, noDisplayLine() goes to stderr and the process ends with exit code 1.
-// Once the application object exists, connected() (or the destructor) hands the held messages, in
-// order, to the handler that was there before (the Wayland library's to stderr, as it writes them
-// itself) and disarms the guard. One guard at a time.
+// messages and the Wayland library's are held back, but a display reached and
+// lost meanwhile ends the game with its own line at once; when Qt gives up for want of a display,
+// the held messages are dropped, noDisplayLine() goes to stderr and the process ends with exit
+// code 1. Once the application object exists, connected() (or the destructor) hands the held
+// messages, in order, to the handler that was there before (the Wayland library's to stderr, as it
+// writes them itself) and disarms the guard. One guard at a time.
 class DisplayGuard {
   public:
     DisplayGuard();

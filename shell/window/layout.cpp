@@ -10,6 +10,7 @@
 #include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/toolkit_hooks/text_box.h"
 #include "shell/widgets/frame_cache_style.h"
+#include "shell/widgets/light_palette.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/pictures.h"
 #include "shell/widgets/qt_color.h"
@@ -119,6 +120,9 @@ DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     setWindowTitle(Words::title());
     setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, QFont::Bold));
+    // The light colours stand for every control of the window, over those
+    // that a theme the player names gives each kind of widget.
+    setPalette(lightPalette());
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(storedWindow.left, storedWindow.top);
     resize(storedWindow.width, storedWindow.height);

@@ -9,8 +9,6 @@
 #include "game/thanoi.h"
 #include "shell/start/application.h"
 #include "shell/start/version.h"
-#include "shell/toolkit_hooks/glib_log.h"
-#include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/window/desktop_window.h"
 
 #include <QApplication>
@@ -22,17 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <glib.h>
-
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <utility>
-
-#include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
@@ -67,78 +57,6 @@ int runAsProgram(int argc, char** argv, const QByteArray& how) {
                 QApplication::exit(3);
         });
     });
-}
-
-// A process with the game's rules for a lost session bus and a GLib bus
-// connection, as the GTK parts of Qt's GNOME theme open it: it says
-// "connected", and then, once the connection has closed, watches a signal on
-// it, as GTK still does when the bus goes early in the game's start, so that
-// GLib complains in its log that it cannot send the watch's match; it adds a
-// complaint of its own, and once GLib's main loop has run for a fifth of a
-// second more, says "played on". SIGTERM from another process ends it
-// meanwhile.
-int runWithGlibBus() {
-    PlayOnAtLostSessionBus();
-    WriteGlibLogByGameRules();
-    void* gio = dlopen("libgio-2.0.so.0", RTLD_NOW);
-    if (!gio)
-        return 4;
-    using GetSync = void* (*)(int, void*, void**);
-    using IsClosed = int (*)(void*);
-    using Heard = void (*)(void*, const char*, const char*, const char*, const char*, void*, void*);
-    using Subscribe = unsigned (*)(void*, const char*, const char*, const char*, const char*,
-                                   const char*, int, Heard, void*, void*);
-    using Iterate = int (*)(void*, int);
-    auto getSync = reinterpret_cast<GetSync>(dlsym(gio, "g_bus_get_sync"));
-    auto isClosed = reinterpret_cast<IsClosed>(dlsym(gio, "g_dbus_connection_is_closed"));
-    auto subscribe = reinterpret_cast<Subscribe>(dlsym(gio, "g_dbus_connection_signal_subscribe"));
-    // GLib tells of the close in its main loop, which the toolkit's event
-    // loop runs in the game.
-    auto iterate = reinterpret_cast<Iterate>(dlsym(gio, "g_main_context_iteration"));
-    constexpr int sessionBus = 2; // G_BUS_TYPE_SESSION
-    void* connection = getSync && isClosed && subscribe && iterate
-                           ? getSync(sessionBus, nullptr, nullptr)
-                           : nullptr;
-    if (!connection)
-        return 5;
-    std::puts("connected");
-    std::fflush(stdout);
-    auto loop = [iterate](int tenths) {
-        for (int i = 0; i < tenths; ++i) {
-            while (iterate(nullptr, 0)) {
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    };
-    for (int i = 0; i < 600 && !isClosed(connection); ++i)
-        loop(1);
-    subscribe(
-        connection, "org.freedesktop.portal.Desktop", "org.freedesktop.portal.Settings",
-        "SettingChanged", "/org/freedesktop/portal/desktop", nullptr, 0,
-        [](void*, const char*, const char*, const char*, const char*, void*, void*) {}, nullptr,
-        nullptr);
-    g_log_structured("GLib-GIO", G_LOG_LEVEL_CRITICAL, "MESSAGE", "a complaint of another kind");
-    loop(2);
-    std::puts("played on");
-    return 0;
-}
-
-// A process with the game's rules for a lost session bus that makes the
-// mistake Qt's D-Bus code makes when the bus closes in mid-call: it waits on
-// a pending call that libdbus never made. It says "played on" if libdbus
-// lets it.
-int runWithLibdbusCheckFailure() {
-    PlayOnAtLostSessionBus();
-    void* dbus = dlopen("libdbus-1.so.3", RTLD_NOW);
-    if (!dbus)
-        return 4;
-    using Block = void (*)(void*);
-    auto block = reinterpret_cast<Block>(dlsym(dbus, "dbus_pending_call_block"));
-    if (!block)
-        return 5;
-    block(nullptr);
-    std::puts("played on");
-    return 0;
 }
 
 // An X display number that no server here holds: neither its socket nor its
@@ -187,10 +105,6 @@ class ExitTest : public QObject {
     void refusesWithoutDisplay();
     void saysWhichFontsAreMissing_data();
     void saysWhichFontsAreMissing();
-    void lostSessionBus_data();
-    void lostSessionBus();
-    void libdbusCheckFailure_data();
-    void libdbusCheckFailure();
 };
 
 void ExitTest::endsWithCodeZero_data() {
@@ -342,96 +256,8 @@ void ExitTest::saysWhichFontsAreMissing() {
     QCOMPARE(child.exitCode(), 0);
 }
 
-void ExitTest::lostSessionBus_data() {
-    QTest::addColumn<bool>("busEnds");
-    QTest::newRow("the bus daemon ends: the game plays on") << true;
-    QTest::newRow("SIGTERM from another process: the game ends") << false;
-}
-
-// With GLib's connection to the session bus open, the bus daemon ends: GLib
-// raises SIGTERM in the process, which the game's rule ignores, so it plays
-// on; a SIGTERM from another process still ends it.
-void ExitTest::lostSessionBus() {
-    QFETCH(bool, busEnds);
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    const QString socket = runtime.filePath("bus");
-    QProcess bus;
-    bus.start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + socket});
-    QVERIFY(bus.waitForStarted());
-    for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
-        QTest::qSleep(50);
-    QVERIFY2(QFile::exists(socket), "the session bus did not start");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(childVariable, "glib bus");
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(60000));
-    QCOMPARE(child.readLine(), QByteArray("connected\n"));
-    if (busEnds)
-        bus.terminate();
-    else
-        ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
-    const bool ended = child.waitForFinished(60000);
-    bus.terminate();
-    bus.waitForFinished();
-    QVERIFY2(ended, "the child did not end");
-    if (busEnds) {
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.readAllStandardOutput(), QByteArray("played on\n"));
-        QCOMPARE(child.exitCode(), 0);
-        // GLib's complaint of the closed bus is left unsaid; another is not.
-        const QByteArray said = child.readAllStandardError();
-        QVERIFY2(said.count("CRITICAL") == 1 && said.contains("a complaint of another kind"),
-                 said.constData());
-    } else {
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(child.exitCode(), SIGTERM);
-    }
-}
-
-void ExitTest::libdbusCheckFailure_data() {
-    QTest::addColumn<QByteArray>("fatalWarnings");
-    QTest::addColumn<bool>("playsOn");
-    QTest::newRow("the game's default: a warning") << QByteArray() << true;
-    QTest::newRow("fatal, as the player's environment asks") << QByteArray("1") << false;
-}
-
-// Qt's D-Bus code, meeting a session bus that closed in mid-call, waits on a
-// call that libdbus never made, which libdbus takes for a programming error:
-// by the game's rule a warning, after which the game plays on, unless the
-// player's environment asks libdbus to end the process there.
-void ExitTest::libdbusCheckFailure() {
-    QFETCH(QByteArray, fatalWarnings);
-    QFETCH(bool, playsOn);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(childVariable, "libdbus check failure");
-    environment.remove("DBUS_FATAL_WARNINGS");
-    if (!fatalWarnings.isNull())
-        environment.insert("DBUS_FATAL_WARNINGS", QString::fromLatin1(fatalWarnings));
-    QVERIFY(ranToItsEnd(child, QCoreApplication::applicationFilePath(), environment));
-    const QByteArray said = child.readAllStandardError();
-    QVERIFY2(said.contains("dbus_pending_call_block"), said.constData());
-    if (playsOn) {
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(child.readAllStandardOutput(), QByteArray("played on\n"));
-    } else {
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(child.exitCode(), SIGABRT);
-    }
-}
-
 int main(int argc, char** argv) {
     const QByteArray how = qgetenv(childVariable);
-    if (how == "glib bus")
-        return runWithGlibBus();
-    if (how == "libdbus check failure")
-        return runWithLibdbusCheckFailure();
     if (!how.isEmpty())
         return runAsProgram(argc, argv, how);
     QApplication app(argc, argv);

@@ -10,9 +10,8 @@
 # - with the X server gone 2 s into a solve, and again at rest, the game
 #   ends with code 1 at once, with its own one line on stderr;
 # - with the session bus gone at rest, the game plays on and says nothing.
-# The desktop is named as its session names it (GNOME, KDE), so that Qt
-# loads the desktop's theme, and with GNOME's the GTK parts whose own X
-# connection meets the loss too.
+# The desktop is named as its session names it (GNOME, KDE), and the game
+# is drawn by Qt alone there: no GTK and no theme plugin in its process.
 # A mutter without X11 (GNOME 49 and later have no X11 session) skips the
 # check with exit code 77.
 # Usage: x11_close_check.sh GAME WM_REQUEST mutter|kwin_x11
@@ -55,6 +54,7 @@ start_solve() {
     # The game's own window, by its process, once it is mapped with its
     # place on the screen.
     within 10 0.1 placed_window || fail "no window within 10 s"
+    only_qt_loaded
     left=$(awk '/Absolute upper-left X/ { print $4 }' geometry)
     top=$(awk '/Absolute upper-left Y/ { print $4 }' geometry)
     # The set-up of the first activation has run by the first clock tick.
@@ -134,3 +134,23 @@ kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "with the session bu
 no_stderr "with the session bus gone, the game wrote to stderr"
 echo "$check: the session bus gone, the game plays on and says nothing"
 lose_display "at rest"
+
+# A theme the player names (QT_QPA_PLATFORMTHEME) is still Qt's to load, and
+# the game plays there: Ctrl+1 draws tower 1's top disk red, and the frame's
+# close ends the game with code 0.
+start_session
+QT_QPA_PLATFORMTHEME=gtk3 start_game
+within 10 0.1 placed_window || fail "no window within 10 s under the player's theme"
+grep -q '/platformthemes/libqgtk3' "/proc/$game_pid/maps" ||
+    fail "the theme the player named (gtk3) was not loaded"
+sleep 1.5
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" ctrl+1
+red_shown() { import -window "$window" picked.png 2>/dev/null &&
+    [ "$(convert picked.png -fill black +opaque "$red" -fill white -opaque "$red" -format '%[fx:maxima]' info:)" = 1 ]; }
+within 5 0.2 red_shown || fail "under the player's theme, Ctrl+1 drew no disk red"
+"$wm_request" close "$window"
+closed=$(now)
+wait_for_end "$prompt_end" "$closed" "closed under the player's theme"
+[ "$status" -eq 0 ] || fail "closed under the player's theme, the game ended with code $status"
+echo "$check: under the player's theme gtk3, the game plays and ends with code 0 after $took s"
