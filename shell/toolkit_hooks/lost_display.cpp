@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -26,15 +27,58 @@ bool isSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
-// The connection of Qt's xcb platform, asked through libxcb, which that
-// platform has loaded.
-bool xcbConnectionBroken(void* connection) {
-    using HasError = int (*)(void*);
-    static const auto hasError = [] {
-        void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
-        return xcb ? reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error")) : nullptr;
+// libxcb's calls, found in the library that Qt's xcb platform has loaded.
+struct Xcb {
+    int (*hasError)(void*) = nullptr;
+    void* (*connect)(const char*, int*) = nullptr;
+    void (*disconnect)(void*) = nullptr;
+};
+
+const Xcb& xcb() {
+    static const Xcb calls = [] {
+        Xcb found;
+        if (void* library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+            found.hasError =
+                reinterpret_cast<int (*)(void*)>(dlsym(library, "xcb_connection_has_error"));
+            found.connect =
+                reinterpret_cast<void* (*)(const char*, int*)>(dlsym(library, "xcb_connect"));
+            found.disconnect = reinterpret_cast<void (*)(void*)>(dlsym(library, "xcb_disconnect"));
+        }
+        return found;
     }();
-    return hasError != nullptr && hasError(connection) != 0;
+    return calls;
+}
+
+bool xcbConnectionBroken(void* connection) {
+    return xcb().hasError != nullptr && xcb().hasError(connection) != 0;
+}
+
+// While the platform still sets itself up, before it gives its connection,
+// the display is gone where it takes no connection any more.
+bool displayTakesNoConnection(bool wayland) {
+    if (wayland) {
+        wl_display* another = wl_display_connect(nullptr);
+        if (another == nullptr)
+            return true;
+        wl_display_disconnect(another);
+        return false;
+    }
+    if (xcb().connect == nullptr || xcb().hasError == nullptr || xcb().disconnect == nullptr)
+        return false;
+    void* another = xcb().connect(nullptr, nullptr);
+    const bool refused = xcb().hasError(another) != 0;
+    xcb().disconnect(another);
+    return refused;
+}
+
+// A connection that the compositor closed, as KWin closes its clients' on its
+// way out, may carry no error of its own yet when Qt's write to it fails
+// first; its socket then says that the other end has hung up.
+bool waylandConnectionBroken(wl_display* connection) {
+    if (wl_display_get_error(connection) != 0)
+        return true;
+    pollfd socket{wl_display_get_fd(connection), POLLRDHUP, 0};
+    return poll(&socket, 1, 0) > 0 && (socket.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 void warnOnceOfNoConnection(const QString& platform) {
@@ -57,14 +101,12 @@ const char* brokenPlatform() {
         native ? native->nativeResourceForIntegration(wayland ? "wl_display" : "connection")
                : nullptr;
     if (connection == nullptr) {
-        // Before the platform has connected, there is nothing to lose yet.
         if (native != nullptr)
             warnOnceOfNoConnection(platform);
-        return nullptr;
+        return displayTakesNoConnection(wayland) ? (wayland ? "wayland" : "xcb") : nullptr;
     }
     if (wayland)
-        return wl_display_get_error(static_cast<wl_display*>(connection)) != 0 ? "wayland"
-                                                                               : nullptr;
+        return waylandConnectionBroken(static_cast<wl_display*>(connection)) ? "wayland" : nullptr;
     return xcbConnectionBroken(connection) ? "xcb" : nullptr;
 }
 

@@ -12,7 +12,10 @@
 // read from Qt's words: at each warning or fatal message, the watch asks the
 // connection that Qt's platform native interface gives ("connection", the
 // xcb connection, or "wl_display") whether it has broken
-// (xcb_connection_has_error, wl_display_get_error). Qt's note of the
+// (xcb_connection_has_error, wl_display_get_error, or, for a Wayland
+// connection that the compositor closed before Qt read from it, its socket
+// hung up). While the platform still sets itself up and gives no connection
+// yet, a display that takes no new connection is gone. Qt's note of the
 // stand-in screen is an informational message of its logging category
 // qt.qpa.wayland, left unsaid by that category. Both checked on Qt 6.4, 6.8
 // and 6.11. Where the native interface gives no connection, the watch warns
