@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +104,7 @@ class ExitTest : public QObject {
     void answersWithoutDisplay();
     void refusesWithoutDisplay_data();
     void refusesWithoutDisplay();
+    void refusesTooFewColours();
     void saysWhichFontsAreMissing_data();
     void saysWhichFontsAreMissing();
 };
@@ -155,7 +157,8 @@ void ExitTest::answersWithoutDisplay() {
 void ExitTest::refusesWithoutDisplay_data() {
     QTest::addColumn<QByteArray>("x11");
     QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<bool>("runtimeFolder");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QString>("runtimeFolder");
     QTest::addColumn<QByteArray>("named");
     QTest::addColumn<QByteArray>("advice");
     const QByteArray x11 = unusedX11Display();
@@ -163,38 +166,51 @@ void ExitTest::refusesWithoutDisplay_data() {
     // own, where nothing listens.
     const QByteArray wayland = "wayland-none";
     const QByteArray anywhere = "from a desktop session, or under xvfb-run";
+    const QByteArray none;
     QTest::newRow("neither is set")
-        << QByteArray() << QByteArray() << true << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY")
+        << none << none << none << "own" << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY")
         << anywhere;
     QTest::newRow("an X display where nothing listens")
-        << x11 << QByteArray() << true << x11 + " (DISPLAY)" << anywhere;
+        << x11 << none << none << "own" << x11 + " (DISPLAY)" << anywhere;
     QTest::newRow("a Wayland display where nothing listens")
-        << QByteArray() << wayland << true << wayland + " (WAYLAND_DISPLAY)" << anywhere;
+        << none << wayland << none << "own" << wayland + " (WAYLAND_DISPLAY)" << anywhere;
     QTest::newRow("both, and nothing listens")
-        << x11 << wayland << true << wayland + " (WAYLAND_DISPLAY) or " + x11 + " (DISPLAY)"
-        << anywhere;
+        << x11 << wayland << none << "own"
+        << wayland + " (WAYLAND_DISPLAY) or " + x11 + " (DISPLAY)" << anywhere;
+    // Qt tries the platform named alone, and Wayland's display wayland-0
+    // where none is named, whatever X display is set.
+    QTest::newRow("Wayland asked for, an X display set")
+        << x11 << none << QByteArray("wayland") << "own"
+        << QByteArray("wayland-0 (WAYLAND_DISPLAY is not set)") << anywhere;
+    QTest::newRow("X11 asked for, a Wayland display set")
+        << x11 << wayland << QByteArray("xcb") << "own" << x11 + " (DISPLAY)" << anywhere;
     QTest::newRow("a Wayland display without XDG_RUNTIME_DIR")
-        << QByteArray() << wayland << false << wayland + " (WAYLAND_DISPLAY)"
+        << none << wayland << none << "none" << wayland + " (WAYLAND_DISPLAY)"
         << QByteArray("XDG_RUNTIME_DIR, the folder of the Wayland display's socket, is not set: "
                       "start tavik from a desktop session, which sets it");
+    QTest::newRow("a Wayland display, XDG_RUNTIME_DIR a folder that does not exist")
+        << none << wayland << none << "missing" << wayland + " (WAYLAND_DISPLAY)"
+        << QByteArray("which does not exist: start tavik from a desktop session, which makes it");
 }
 
 void ExitTest::refusesWithoutDisplay() {
     QFETCH(QByteArray, x11);
     QFETCH(QByteArray, wayland);
-    QFETCH(bool, runtimeFolder);
+    QFETCH(QByteArray, platform);
+    QFETCH(QString, runtimeFolder);
     QFETCH(QByteArray, named);
     QFETCH(QByteArray, advice);
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    if (runtimeFolder)
+    if (runtimeFolder == "own")
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    else if (runtimeFolder == "missing")
+        environment.insert("XDG_RUNTIME_DIR", runtime.filePath("gone"));
     else
         environment.remove("XDG_RUNTIME_DIR");
     for (const auto& [variable, value] :
-         {std::pair{"DISPLAY", x11}, {"WAYLAND_DISPLAY", wayland}}) {
+         {std::pair{"DISPLAY", x11}, {"WAYLAND_DISPLAY", wayland}, {"QT_QPA_PLATFORM", platform}}) {
         if (value.isEmpty())
             environment.remove(variable);
         else
@@ -210,6 +226,35 @@ void ExitTest::refusesWithoutDisplay() {
     QVERIFY2(error.endsWith('\n'), error.constData());
     QVERIFY2(error.contains(named), error.constData());
     QVERIFY2(error.contains(advice), error.constData());
+}
+
+// An X display of 8-bit colour, which Qt reaches but cannot paint on: the
+// game says so in one line and ends with code 1, where it crashed before.
+void ExitTest::refusesTooFewColours() {
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess xvfb;
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x8", "-nolisten", "tcp"});
+    QVERIFY2(xvfb.waitForStarted(), "Xvfb did not start");
+    const auto stop = qScopeGuard([&xvfb] {
+        xvfb.terminate();
+        xvfb.waitForFinished();
+    });
+    QVERIFY2(xvfb.waitForReadyRead(30000), "Xvfb gave no display number");
+    const QByteArray display = ":" + xvfb.readLine().trimmed();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromLatin1(display));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.remove("WAYLAND_DISPLAY");
+    QProcess game;
+    QVERIFY2(runGame(game, environment, {}), "the game did not end by itself");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 1);
+    QCOMPARE(game.readAllStandardError(),
+             "tavik: the display " + display +
+                 " (DISPLAY) shows 8-bit colour, too few for the game's pictures: start tavik on a "
+                 "display of 24-bit colour\n");
 }
 
 void ExitTest::saysWhichFontsAreMissing_data() {
