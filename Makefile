@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 60
 # forky (testing), or bookworm (Debian 12) in a new root.
 RELEASE      ?= trixie
 
-.PHONY: all deps test-deps build run test test-release qa tsan bench fuzz package screenshot icon-sheet translations clean
+.PHONY: all deps test-deps build run test test-release test-desktop qa tsan bench fuzz package screenshot icon-sheet translations clean
 
 all: build
 
@@ -53,6 +53,13 @@ test: test-deps
 # clone of the committed tree; the root's tarball is kept in build/roots/.
 test-release: test-deps
 	sh scripts/test_release.sh $(RELEASE) build/roots
+
+# `make test` in a new root of RELEASE that is a player's desktop machine:
+# DESKTOP's own metapackage (gnome: gnome-core, kde: kde-plasma-desktop)
+# installed with its Recommends first.
+DESKTOP ?= gnome
+test-desktop: test-deps
+	sh scripts/test_release.sh $(RELEASE) build/roots $(DESKTOP)
 
 # Debian's quality checks of the package of RELEASE, built in a new root of
 # it from a clean clone of the committed tree: lintian, blhc, licensecheck,
@@ -97,6 +104,7 @@ bench: test-deps
 	sh bench/sound_solve.sh $(BENCH_DIR)
 	@for wm in $(BENCH_WMS); do \
 	    sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done
+	sh bench/desktop_named.sh $(BENCH_DIR) $(BENCH_RUNS)
 
 # Brings every translation (translations/tavik_LANG.ts) up to date with the
 # texts of the sources, keeping what is translated; NEW=LANG (de, pt_BR)

@@ -13,6 +13,7 @@
 set -eu
 check=whole_program.sh
 . "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/measure.sh"
 build=$(cd "$1" && pwd)
 runs=${2:-5}
 idle=${3:-60}
@@ -34,27 +35,6 @@ export XDG_RUNTIME_DIR="$runtime"
 # manager, ready once it has marked the root window as managed.
 start_virtual_display
 start_window_manager "$wm"
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# Milliseconds from launch to the first picture sent to the X server; the
-# probe ends the program there, so the start is timed with nothing polling.
-startup_ms() {
-    rm -f "$runtime/paint"
-    start=$(date +%s%N)
-    PAINT_PROBE_FILE="$runtime/paint" LD_PRELOAD="$probe" timeout 10 "$@" >/dev/null 2>&1 || true
-    echo $((($(cat "$runtime/paint") - start) / 1000)) | awk '{ printf "%.1f\n", $1 / 1000 }'
-}
-
-# Peak resident memory in KiB of three seconds' running.
-peak_kib() {
-    /usr/bin/time -v -o "$runtime/time" "$@" >/dev/null 2>&1 &
-    timer=$!
-    sleep 3
-    pkill -TERM -P $timer 2>/dev/null || true
-    wait $timer 2>/dev/null || true
-    awk -F': ' '/Maximum resident set size/ { print $2 }' "$runtime/time"
-}
 
 # What a running process has used so far, into FILE: its CPU clock ticks
 # (user + system, ended threads included) from its stat on the first line,

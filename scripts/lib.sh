@@ -168,6 +168,14 @@ start_game() {
     "$game" >game.out 2>game.err &
     game_pid=$!
 }
+# only_qt_loaded: fails unless the game is drawn by Qt alone: no GTK and no
+# platform theme plugin of the desktop in the game's process, whichever
+# desktop XDG_CURRENT_DESKTOP names.
+only_qt_loaded() {
+    if grep -E -o 'libgtk-[0-9]|libgdk-[0-9]|/platformthemes/[^ ]*' "/proc/$game_pid/maps" >loaded.toolkit; then
+        fail "the game loaded another toolkit's parts: $(sort -u loaded.toolkit | tr '\n' ' ')"
+    fi
+}
 # no_stderr MESSAGE: fails with MESSAGE, after what the game wrote on
 # stderr, if it wrote anything there; one_line_on_stderr MESSAGE, if it wrote
 # other than one line.

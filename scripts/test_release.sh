@@ -6,10 +6,21 @@
 # tests need (proc, sys, dev, dev/pts, dev/shm), and unmounts it all however
 # the run ends. Downloaded packages are kept in DIR too, so that a second run
 # installs the same packages without fetching them again.
-# Usage: test_release.sh RELEASE DIR     (as root; RELEASE bookworm, trixie or forky)
+# With DESKTOP (gnome or kde), the root is a player's desktop machine first:
+# that desktop's own Debian metapackage (gnome-core, kde-plasma-desktop) is
+# installed with its Recommends, as Debian's installer installs it, before
+# `make test` installs what it needs on top.
+# Usage: test_release.sh RELEASE DIR [DESKTOP]   (as root; RELEASE bookworm, trixie or forky)
 set -eu
 release=$1
 dir=$(mkdir -p "$2" && cd "$2" && pwd)
+desktop=${3:-}
+case $desktop in
+    "") metapackage="" ;;
+    gnome) metapackage=gnome-core ;;
+    kde) metapackage=kde-plasma-desktop ;;
+    *) echo "test-release: no desktop $desktop (gnome or kde)" >&2; exit 2 ;;
+esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 check=test-release
 . "$top/scripts/lib.sh"
@@ -53,7 +64,7 @@ git clone -q "$top" "$root/root/tavik"
 commit=$(git -C "$root/root/tavik" rev-parse --short HEAD)
 packages() { chroot "$root" dpkg-query -W -f '${Status}\n' | grep -c 'install ok installed'; }
 before=$(packages)
-echo "$check: make test of $commit in a new $release root ($before packages)"
+echo "$check: make test of $commit in a new $release root ($before packages)${metapackage:+, with $metapackage}"
 started=$(date +%s)
 status=0
 # in_root COMMAND [PREFIX...]: COMMAND in the root's clone, chroot run by
@@ -68,6 +79,15 @@ in_root() {
 # network namespace of their own, with only a loopback device: X servers'
 # abstract sockets belong to the network namespace, so the root's displays
 # and the host's (another suite's) can never be taken for each other.
+# No service of the desktop starts in the root while its packages install.
+if [ -n "$metapackage" ]; then
+    printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+    chmod +x "$root/usr/sbin/policy-rc.d"
+    in_root "apt-get update -q >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $metapackage >/root/desktop.log 2>&1" ||
+        { tail -n 20 "$root/root/desktop.log" >&2; fail "$metapackage did not install in $release"; }
+    rm -f "$root/usr/sbin/policy-rc.d"
+    echo "$check: $metapackage installed: $(packages) packages"
+fi
 in_root 'sh scripts/install-deps.sh test' || status=$?
 if [ $status -eq 0 ]; then
     in_root 'make test' unshare --net sh -c 'ip link set lo up && exec "$@"' sh || status=$?

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int messagePixelSize = 12;
+
 // Whether the IPA faces are installed; without them the captions are drawn
 // by whatever installed font has their characters.
 bool ipaFacesInstalled = true;
@@ -46,11 +48,10 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QString::fromUtf8(faceSystem), "DejaVu Sans");
     // The error box speaks Japanese, and a new edit box lays out its text in
     // the application's font before it gets its own: the proportional Gothic
-    // face, at the desktop's size, serves both without loading another face.
-    QFont appFont = QApplication::font();
-    appFont.setFamily(QFont::substitute(QString::fromUtf8(faceMsPGothic)));
-    appFont.setHintingPreference(QFont::PreferFullHinting);
-    QApplication::setFont(appFont);
+    // face serves both without loading another face, at the size of a
+    // message box's text (9 points at 96 dots an inch), whichever size a
+    // theme the player names would give.
+    QApplication::setFont(pixelFont(faceMsPGothic, messagePixelSize));
 }
 
 // The font is asked for by the installed face's name: asked for by a designed

@@ -8,16 +8,16 @@
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
 #include "shell/start/translations.h"
-#include "shell/toolkit_hooks/glib_log.h"
 #include "shell/toolkit_hooks/lost_display.h"
-#include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/toolkit_hooks/screen_reader_status.h"
 #include "shell/widgets/cursor_blink.h"
+#include "shell/widgets/light_palette.h"
 #include "shell/widgets/pictures.h"
 #include "shell/window/desktop_window.h"
 #include "shell/window/words.h"
 
 #include <QApplication>
+#include <QStyleHints>
 
 #include <fontconfig/fontconfig.h>
 
@@ -28,6 +28,17 @@ void SetUpApplication() {
     QApplication::setApplicationName("tavik");
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.tavik");
+    // The window is drawn to its design on every desktop, light or dark:
+    // Qt's own Fusion style in its light colours, whatever style or colour
+    // scheme the environment asks for (QT_STYLE_OVERRIDE, a theme plugin named
+    // in QT_QPA_PLATFORMTHEME). The game's black arrows and pictures need the
+    // light button faces they were drawn for, and another style's margins
+    // clip the panel's captions.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
+    QApplication::setPalette(lightPalette());
     installFontSubstitutes();
     NameSoundApplication(Words::title().toStdString());
     SetBeepSink(&DesktopSounds());
@@ -39,27 +50,21 @@ void SetUpApplication() {
 }
 
 int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) {
-    // The desktop's GTK theme, which gives the buttons the desktop's colours,
-    // loads GTK into the game, and GTK would put an empty application of its
-    // own on the accessibility bus beside the game's. Set before any thread
-    // starts and before anything loads GTK.
-    qputenv("NO_AT_BRIDGE", "1");
-    // GLib's and libdbus's own ends at a lost session bus are not the game's.
-    PlayOnAtLostSessionBus();
+    // Qt alone draws the game, as the window's pictures are drawn to the
+    // pixel: no theme plugin of the desktop is loaded, so neither GTK (with
+    // GNOME's) nor KDE's style and colours come into the process, unless the
+    // player names a theme in QT_QPA_PLATFORMTHEME, which Qt still loads.
+    QGuiApplication::setDesktopSettingsAware(false);
     // Reading the system's font configuration is the longest single step of
     // a start. It runs on a second core while the application connects to
     // the display, and is done before the first text is measured.
     std::thread fontConfiguration([] { FcInit(); });
-    // What GTK and GLib say of a lost compositor or session bus, by the
-    // game's rules about them.
-    WriteGlibLogByGameRules();
     // A display lost, even while the application connects to it, and without
     // a display to connect to: one line and exit code 1.
     EndAtLostDisplay();
     DisplayGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.connected();
-    EndAtLostXlibConnection();
     fontConfiguration.join();
     // Before the first text is looked up.
     const Translations translations(Translations::Otherwise::Japanese);

@@ -127,3 +127,9 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
     }();
     (void)installed;
 }
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}

@@ -26,4 +26,9 @@ class TextBox : public QLineEdit {
     TextBox(const QString& text, QWidget* parent);
     // The text cursor's box, in the box's coordinates.
     QRect caretRect() const { return cursorRect(); }
+    // The boxes take integers, typed as they are: the keys go to them
+    // straight, not through the desktop's input method. A Japanese input
+    // method would offer a composition nothing here can take, and one whose
+    // daemon has ended with the session bus (ibus) would hold every key.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 };

@@ -1,6 +1,7 @@
 #include "shell/window/error_box.h"
 
 #include "shell/toolkit_hooks/modal_placement.h"
+#include "shell/widgets/light_palette.h"
 #include "shell/window/words.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,9 @@ QMessageBox& errorBoxOf(QWidget* window) {
     box->setObjectName(name);
     box->setWindowModality(Qt::ApplicationModal);
     box->setFont(QApplication::font());
+    // As the main window, in the light colours whatever a theme the player
+    // names gives a message box.
+    box->setPalette(lightPalette());
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     for (Qt::Key k : closingKeys) {
         auto* shortcut = new QShortcut(QKeySequence(k), box);

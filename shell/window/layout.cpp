@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "shell/desktop/fonts.h"
 #include "shell/widgets/frame_cache_style.h"
+#include "shell/widgets/light_palette.h"
 #include "shell/widgets/panel_frame.h"
 #include "shell/widgets/panel_label.h"
 #include "shell/widgets/pictures.h"
@@ -107,6 +108,9 @@ DesktopWindow::DesktopWindow(Thanoi& hanoi) : QWidget(nullptr), hanoi_(hanoi) {
     setWindowTitle(Words::title());
     setWindowIcon(tavikIcon());
     setFont(pixelFont(faceSystem, 21, QFont::Bold));
+    // The light colours stand for every control of the window, over those
+    // that a theme the player names gives each kind of widget.
+    setPalette(lightPalette());
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(storedWindow.left, storedWindow.top);
     resize(storedWindow.width, storedWindow.height);

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The game as a screen reader finds it on a GNOME desktop, where Qt loads
-# the GTK platform theme and with it GTK: on a private X display and session
+# The game as a screen reader finds it on a GNOME desktop, drawn by Qt
+# alone (no GTK, no theme plugin in its process): on a private X display and session
 # bus with the desktop's accessibility bus, the game's process must have one
 # application on the bus, tavik, whose tree (tree.txt) starts with a frame
 # named ハノイの塔. So it must be when the screen reader is on at the start,
@@ -35,15 +35,13 @@ for tool in Xvfb dbus-daemon gdbus xprop /usr/bin/python3 "$launcher" ${wm_comma
 done
 skip_without_x11_session "$wm"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
-dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' ||
-    fail "qt6-gtk-platformtheme is not installed"
 
 # A private runtime folder holds the display's number, the session bus and
 # the logs; everything started here ends with the check.
 private_runtime
 cd "$runtime"
 export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
-unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb
 
 start_virtual_display
@@ -73,10 +71,8 @@ shows_game() { look && grep -q "^  frame '$title'\$" tree.now; }
 has_window() { game_window "$game_pid" >/dev/null; }
 
 check_tree() {
-    # GTK in the game, as on a GNOME desktop; without it the count proves
-    # nothing.
-    grep -q 'libgtk-3' "/proc/$game_pid/maps" ||
-        fail "the GTK platform theme was not loaded into the game"
+    # One application of the game's on the bus: Qt's, with no GTK beside it.
+    only_qt_loaded
     diff -u "$here/tree.txt" tree.now >tree.diff ||
         { cat tree.diff >&2; fail "$1: the game has not its tree alone on the bus"; }
 }

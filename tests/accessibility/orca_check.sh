@@ -41,7 +41,7 @@ trap 'game_pid=$(cat "$runtime/game.pid" 2>/dev/null || true); end_runtime' EXIT
 cd "$runtime"
 mkdir home
 export XDG_RUNTIME_DIR="$runtime" HOME="$runtime/home" GSETTINGS_BACKEND=memory
-unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE \
+unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
     SPEECHD_ADDRESS PULSE_SERVER
 export LANG=$locale LC_ALL=$locale
 unset LANGUAGE

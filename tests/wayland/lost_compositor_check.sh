@@ -1,17 +1,13 @@
 #!/bin/sh
 # The game natively on Wayland in a desktop's own compositor, GNOME's
 # (mutter) or KDE's (kwin_wayland), headless, named as its session names it
-# (GNOME, KDE), so that Qt loads the desktop's theme, and with GNOME's the GTK
-# parts whose own connection to the compositor meets its loss too:
+# (GNOME, KDE), with Qt alone in the game (no GTK, no theme plugin):
 # - with the game's session bus gone, the game plays on and says nothing:
-#   gone early in its start (a tenth and three tenths of a second after GTK
-#   has loaded, while it still sets up its watches on the bus, so that
-#   GLib's D-Bus code cannot send them; with Qt 6.8 its own D-Bus code may
-#   then wait for a call the bus never sent, which libdbus reports in its
-#   own words), and gone once the game is at rest;
+#   gone early in its start (a tenth and three tenths of a second after Qt's
+#   Wayland client has loaded, while Qt still sets up its own watches on the
+#   bus), and gone once the game is at rest;
 # - with the compositor gone, the game ends at once (prompt_end) with code 1 and
-#   its own one line alone, naming the display, each of several times (GTK
-#   and Qt meet the loss in either order from one run to the next).
+#   its own one line alone, naming the display, each of several times.
 # The compositor has a session bus of its own, which stays.
 # Usage: lost_compositor_check.sh GAME mutter|kwin_wayland
 set -eu
@@ -63,34 +59,24 @@ start_compositor() {
     wait_for_start $compositor_pid 30 "$compositor" compositor.log test -S tavik-check
 }
 
-# The game on a bus of its own, up once it has loaded its parts of the
-# desktop (with GNOME's theme GTK, with KDE's, built into Qt, Qt's Wayland
-# client) and its start is over: it has used no processor time for half a
-# second, as it rests between its clocks' ticks. Where EARLY is given, the
-# bus is killed EARLY seconds after the parts have loaded. A compositor lost
-# while the game still starts is another case, which this check does not try.
+# The game on a bus of its own, up once it has loaded Qt's Wayland client and
+# its start is over: it has used no processor time for half a second, as it
+# rests between its clocks' ticks. Where EARLY is given, the bus is killed
+# EARLY seconds after the client has loaded. A compositor lost while the game
+# still starts is another case, which this check does not try.
 # Usage: start_game_on_bus [EARLY]
 start_game_on_bus() {
     start_bus "$runtime/game-bus"
     game_bus_pid=$bus_pid
     export WAYLAND_DISPLAY=tavik-check DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/game-bus"
     start_game
-    within 10 0.01 desktop_parts_loaded || { cat game.err >&2; fail "the game did not load its parts of the desktop"; }
+    within 10 0.01 wayland_client_loaded || { cat game.err >&2; fail "the game did not load Qt's Wayland client"; }
     if [ -n "${1:-}" ]; then
         sleep "$1"
         kill "$game_bus_pid"
     fi
     ticks=$(busy_ticks)
     within 30 0.5 at_rest || fail "the game did not come to rest within 30 s"
-}
-# Whether the game's stderr holds libdbus's report of Qt's wait for a call
-# that the closed bus never sent (Qt 6.8, while the GNOME theme sets up its
-# watch of the desktop's settings), and nothing else: libdbus's own words,
-# which the game cannot keep from stderr.
-said_libdbus_report_alone() {
-    [ -s game.err ] && ! grep -v -e '^dbus\[[0-9]*\]: arguments to dbus_pending_call_block() were incorrect' \
-        -e '^This is normally a bug in some application using the D-Bus library\.$' \
-        -e '^ *D-Bus not built with -rdynamic' -e '^$' game.err >/dev/null
 }
 busy_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 at_rest() {
@@ -99,12 +85,9 @@ at_rest() {
     ticks=$(busy_ticks)
     [ "$ticks" -eq "$ticks_before" ]
 }
-desktop_parts_loaded() {
+wayland_client_loaded() {
     kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "the game ended at the start"; }
-    case $compositor in
-        mutter) grep -q 'libgdk-3' "/proc/$game_pid/maps" ;;
-        *) grep -q 'libQt6WaylandClient' "/proc/$game_pid/maps" ;;
-    esac
+    grep -q 'libQt6WaylandClient' "/proc/$game_pid/maps"
 }
 
 run=0
@@ -123,14 +106,10 @@ while [ $run -lt $runs ]; do
     esac
     if [ $run -le 3 ]; then
         kill -0 "$game_pid" 2>/dev/null || fail "run $run: with its session bus gone, the game ended"
-        if [ $run -le 2 ] && said_libdbus_report_alone; then
-            echo "$check: run $run, the session bus gone, the game plays on; libdbus reported Qt's wait"
-            : >game.err
-        else
-            no_stderr "run $run: with its session bus gone, the game wrote to stderr"
-            echo "$check: run $run, the session bus gone, the game plays on and says nothing"
-        fi
+        no_stderr "run $run: with its session bus gone, the game wrote to stderr"
+        echo "$check: run $run, the session bus gone, the game plays on and says nothing"
     fi
+    only_qt_loaded
     kill "$compositor_pid"
     lost=$(now)
     ended_within "$prompt_end" "$game_pid" || fail "run $run: with the compositor gone, the game did not end within $prompt_end s"

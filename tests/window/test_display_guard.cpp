@@ -1,9 +1,7 @@
 // While the application connects to its display, the game holds Qt's
 // messages back, so that a failed start says one line only; once it has
 // connected, every held message reaches the handler that was there before,
-// in order and with its category, and later messages go straight to it. The
-// word that the display was reached and lost again meanwhile, after which Qt
-// ends the process, goes on at once.
+// in order and with its category, and later messages go straight to it.
 
 #include "shell/start/display_guard.h"
 #include "support/test_main.h"
@@ -43,16 +41,11 @@ void DisplayGuardTest::handsOnHeldMessages() {
         qWarning("first");
         qCWarning(platformCategory, "second");
         const QStringList whileHeld = received;
-        qWarning("The Wayland connection broke. Did the Wayland compositor die?");
-        const QStringList lost = received;
-        received.clear();
         guard.connected();
         const QStringList afterConnecting = received;
         qWarning("third");
         qInstallMessageHandler(testHandler);
         QCOMPARE(whileHeld, QStringList());
-        QCOMPARE(lost, QStringList{"warning default: The Wayland connection broke. Did the Wayland "
-                                   "compositor die?"});
         QCOMPARE(afterConnecting,
                  (QStringList{"warning default: first", "warning tavik.test.platform: second"}));
     }

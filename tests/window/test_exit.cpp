@@ -9,8 +9,6 @@
 #include "game/thanoi.h"
 #include "shell/start/application.h"
 #include "shell/start/version.h"
-#include "shell/toolkit_hooks/glib_log.h"
-#include "shell/toolkit_hooks/lost_session_bus.h"
 #include "shell/window/desktop_window.h"
 
 #include <QApplication>
@@ -18,21 +16,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <glib.h>
-
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <utility>
-
-#include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
@@ -67,78 +58,6 @@ int runAsProgram(int argc, char** argv, const QByteArray& how) {
                 QApplication::exit(3);
         });
     });
-}
-
-// A process with the game's rules for a lost session bus and a GLib bus
-// connection, as the GTK parts of Qt's GNOME theme open it: it says
-// "connected", and then, once the connection has closed, watches a signal on
-// it, as GTK still does when the bus goes early in the game's start, so that
-// GLib complains in its log that it cannot send the watch's match; it adds a
-// complaint of its own, and once GLib's main loop has run for a fifth of a
-// second more, says "played on". SIGTERM from another process ends it
-// meanwhile.
-int runWithGlibBus() {
-    PlayOnAtLostSessionBus();
-    WriteGlibLogByGameRules();
-    void* gio = dlopen("libgio-2.0.so.0", RTLD_NOW);
-    if (!gio)
-        return 4;
-    using GetSync = void* (*)(int, void*, void**);
-    using IsClosed = int (*)(void*);
-    using Heard = void (*)(void*, const char*, const char*, const char*, const char*, void*, void*);
-    using Subscribe = unsigned (*)(void*, const char*, const char*, const char*, const char*,
-                                   const char*, int, Heard, void*, void*);
-    using Iterate = int (*)(void*, int);
-    auto getSync = reinterpret_cast<GetSync>(dlsym(gio, "g_bus_get_sync"));
-    auto isClosed = reinterpret_cast<IsClosed>(dlsym(gio, "g_dbus_connection_is_closed"));
-    auto subscribe = reinterpret_cast<Subscribe>(dlsym(gio, "g_dbus_connection_signal_subscribe"));
-    // GLib tells of the close in its main loop, which the toolkit's event
-    // loop runs in the game.
-    auto iterate = reinterpret_cast<Iterate>(dlsym(gio, "g_main_context_iteration"));
-    constexpr int sessionBus = 2; // G_BUS_TYPE_SESSION
-    void* connection = getSync && isClosed && subscribe && iterate
-                           ? getSync(sessionBus, nullptr, nullptr)
-                           : nullptr;
-    if (!connection)
-        return 5;
-    std::puts("connected");
-    std::fflush(stdout);
-    auto loop = [iterate](int tenths) {
-        for (int i = 0; i < tenths; ++i) {
-            while (iterate(nullptr, 0)) {
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    };
-    for (int i = 0; i < 600 && !isClosed(connection); ++i)
-        loop(1);
-    subscribe(
-        connection, "org.freedesktop.portal.Desktop", "org.freedesktop.portal.Settings",
-        "SettingChanged", "/org/freedesktop/portal/desktop", nullptr, 0,
-        [](void*, const char*, const char*, const char*, const char*, void*, void*) {}, nullptr,
-        nullptr);
-    g_log_structured("GLib-GIO", G_LOG_LEVEL_CRITICAL, "MESSAGE", "a complaint of another kind");
-    loop(2);
-    std::puts("played on");
-    return 0;
-}
-
-// A process with the game's rules for a lost session bus that makes the
-// mistake Qt's D-Bus code makes when the bus closes in mid-call: it waits on
-// a pending call that libdbus never made. It says "played on" if libdbus
-// lets it.
-int runWithLibdbusCheckFailure() {
-    PlayOnAtLostSessionBus();
-    void* dbus = dlopen("libdbus-1.so.3", RTLD_NOW);
-    if (!dbus)
-        return 4;
-    using Block = void (*)(void*);
-    auto block = reinterpret_cast<Block>(dlsym(dbus, "dbus_pending_call_block"));
-    if (!block)
-        return 5;
-    block(nullptr);
-    std::puts("played on");
-    return 0;
 }
 
 // An X display number that no server here holds: neither its socket nor its
@@ -185,12 +104,9 @@ class ExitTest : public QObject {
     void answersWithoutDisplay();
     void refusesWithoutDisplay_data();
     void refusesWithoutDisplay();
+    void refusesTooFewColours();
     void saysWhichFontsAreMissing_data();
     void saysWhichFontsAreMissing();
-    void lostSessionBus_data();
-    void lostSessionBus();
-    void libdbusCheckFailure_data();
-    void libdbusCheckFailure();
 };
 
 void ExitTest::endsWithCodeZero_data() {
@@ -241,7 +157,8 @@ void ExitTest::answersWithoutDisplay() {
 void ExitTest::refusesWithoutDisplay_data() {
     QTest::addColumn<QByteArray>("x11");
     QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<bool>("runtimeFolder");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QString>("runtimeFolder");
     QTest::addColumn<QByteArray>("named");
     QTest::addColumn<QByteArray>("advice");
     const QByteArray x11 = unusedX11Display();
@@ -249,38 +166,51 @@ void ExitTest::refusesWithoutDisplay_data() {
     // own, where nothing listens.
     const QByteArray wayland = "wayland-none";
     const QByteArray anywhere = "from a desktop session, or under xvfb-run";
+    const QByteArray none;
     QTest::newRow("neither is set")
-        << QByteArray() << QByteArray() << true << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY")
+        << none << none << none << "own" << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY")
         << anywhere;
     QTest::newRow("an X display where nothing listens")
-        << x11 << QByteArray() << true << x11 + " (DISPLAY)" << anywhere;
+        << x11 << none << none << "own" << x11 + " (DISPLAY)" << anywhere;
     QTest::newRow("a Wayland display where nothing listens")
-        << QByteArray() << wayland << true << wayland + " (WAYLAND_DISPLAY)" << anywhere;
+        << none << wayland << none << "own" << wayland + " (WAYLAND_DISPLAY)" << anywhere;
     QTest::newRow("both, and nothing listens")
-        << x11 << wayland << true << wayland + " (WAYLAND_DISPLAY) or " + x11 + " (DISPLAY)"
-        << anywhere;
+        << x11 << wayland << none << "own"
+        << wayland + " (WAYLAND_DISPLAY) or " + x11 + " (DISPLAY)" << anywhere;
+    // Qt tries the platform named alone, and Wayland's display wayland-0
+    // where none is named, whatever X display is set.
+    QTest::newRow("Wayland asked for, an X display set")
+        << x11 << none << QByteArray("wayland") << "own"
+        << QByteArray("wayland-0 (WAYLAND_DISPLAY is not set)") << anywhere;
+    QTest::newRow("X11 asked for, a Wayland display set")
+        << x11 << wayland << QByteArray("xcb") << "own" << x11 + " (DISPLAY)" << anywhere;
     QTest::newRow("a Wayland display without XDG_RUNTIME_DIR")
-        << QByteArray() << wayland << false << wayland + " (WAYLAND_DISPLAY)"
+        << none << wayland << none << "none" << wayland + " (WAYLAND_DISPLAY)"
         << QByteArray("XDG_RUNTIME_DIR, the folder of the Wayland display's socket, is not set: "
                       "start tavik from a desktop session, which sets it");
+    QTest::newRow("a Wayland display, XDG_RUNTIME_DIR a folder that does not exist")
+        << none << wayland << none << "missing" << wayland + " (WAYLAND_DISPLAY)"
+        << QByteArray("which does not exist: start tavik from a desktop session, which makes it");
 }
 
 void ExitTest::refusesWithoutDisplay() {
     QFETCH(QByteArray, x11);
     QFETCH(QByteArray, wayland);
-    QFETCH(bool, runtimeFolder);
+    QFETCH(QByteArray, platform);
+    QFETCH(QString, runtimeFolder);
     QFETCH(QByteArray, named);
     QFETCH(QByteArray, advice);
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    if (runtimeFolder)
+    if (runtimeFolder == "own")
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    else if (runtimeFolder == "missing")
+        environment.insert("XDG_RUNTIME_DIR", runtime.filePath("gone"));
     else
         environment.remove("XDG_RUNTIME_DIR");
     for (const auto& [variable, value] :
-         {std::pair{"DISPLAY", x11}, {"WAYLAND_DISPLAY", wayland}}) {
+         {std::pair{"DISPLAY", x11}, {"WAYLAND_DISPLAY", wayland}, {"QT_QPA_PLATFORM", platform}}) {
         if (value.isEmpty())
             environment.remove(variable);
         else
@@ -296,6 +226,35 @@ void ExitTest::refusesWithoutDisplay() {
     QVERIFY2(error.endsWith('\n'), error.constData());
     QVERIFY2(error.contains(named), error.constData());
     QVERIFY2(error.contains(advice), error.constData());
+}
+
+// An X display of 8-bit colour, which Qt reaches but cannot paint on: the
+// game says so in one line and ends with code 1, where it crashed before.
+void ExitTest::refusesTooFewColours() {
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess xvfb;
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x8", "-nolisten", "tcp"});
+    QVERIFY2(xvfb.waitForStarted(), "Xvfb did not start");
+    const auto stop = qScopeGuard([&xvfb] {
+        xvfb.terminate();
+        xvfb.waitForFinished();
+    });
+    QVERIFY2(xvfb.waitForReadyRead(30000), "Xvfb gave no display number");
+    const QByteArray display = ":" + xvfb.readLine().trimmed();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromLatin1(display));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.remove("WAYLAND_DISPLAY");
+    QProcess game;
+    QVERIFY2(runGame(game, environment, {}), "the game did not end by itself");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 1);
+    QCOMPARE(game.readAllStandardError(),
+             "tavik: the display " + display +
+                 " (DISPLAY) shows 8-bit colour, too few for the game's pictures: start tavik on a "
+                 "display of 24-bit colour\n");
 }
 
 void ExitTest::saysWhichFontsAreMissing_data() {
@@ -342,96 +301,8 @@ void ExitTest::saysWhichFontsAreMissing() {
     QCOMPARE(child.exitCode(), 0);
 }
 
-void ExitTest::lostSessionBus_data() {
-    QTest::addColumn<bool>("busEnds");
-    QTest::newRow("the bus daemon ends: the game plays on") << true;
-    QTest::newRow("SIGTERM from another process: the game ends") << false;
-}
-
-// With GLib's connection to the session bus open, the bus daemon ends: GLib
-// raises SIGTERM in the process, which the game's rule ignores, so it plays
-// on; a SIGTERM from another process still ends it.
-void ExitTest::lostSessionBus() {
-    QFETCH(bool, busEnds);
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    const QString socket = runtime.filePath("bus");
-    QProcess bus;
-    bus.start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + socket});
-    QVERIFY(bus.waitForStarted());
-    for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
-        QTest::qSleep(50);
-    QVERIFY2(QFile::exists(socket), "the session bus did not start");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(childVariable, "glib bus");
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(60000));
-    QCOMPARE(child.readLine(), QByteArray("connected\n"));
-    if (busEnds)
-        bus.terminate();
-    else
-        ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
-    const bool ended = child.waitForFinished(60000);
-    bus.terminate();
-    bus.waitForFinished();
-    QVERIFY2(ended, "the child did not end");
-    if (busEnds) {
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.readAllStandardOutput(), QByteArray("played on\n"));
-        QCOMPARE(child.exitCode(), 0);
-        // GLib's complaint of the closed bus is left unsaid; another is not.
-        const QByteArray said = child.readAllStandardError();
-        QVERIFY2(said.count("CRITICAL") == 1 && said.contains("a complaint of another kind"),
-                 said.constData());
-    } else {
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(child.exitCode(), SIGTERM);
-    }
-}
-
-void ExitTest::libdbusCheckFailure_data() {
-    QTest::addColumn<QByteArray>("fatalWarnings");
-    QTest::addColumn<bool>("playsOn");
-    QTest::newRow("the game's default: a warning") << QByteArray() << true;
-    QTest::newRow("fatal, as the player's environment asks") << QByteArray("1") << false;
-}
-
-// Qt's D-Bus code, meeting a session bus that closed in mid-call, waits on a
-// call that libdbus never made, which libdbus takes for a programming error:
-// by the game's rule a warning, after which the game plays on, unless the
-// player's environment asks libdbus to end the process there.
-void ExitTest::libdbusCheckFailure() {
-    QFETCH(QByteArray, fatalWarnings);
-    QFETCH(bool, playsOn);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(childVariable, "libdbus check failure");
-    environment.remove("DBUS_FATAL_WARNINGS");
-    if (!fatalWarnings.isNull())
-        environment.insert("DBUS_FATAL_WARNINGS", QString::fromLatin1(fatalWarnings));
-    QVERIFY(ranToItsEnd(child, QCoreApplication::applicationFilePath(), environment));
-    const QByteArray said = child.readAllStandardError();
-    QVERIFY2(said.contains("dbus_pending_call_block"), said.constData());
-    if (playsOn) {
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(child.readAllStandardOutput(), QByteArray("played on\n"));
-    } else {
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(child.exitCode(), SIGABRT);
-    }
-}
-
 int main(int argc, char** argv) {
     const QByteArray how = qgetenv(childVariable);
-    if (how == "glib bus")
-        return runWithGlibBus();
-    if (how == "libdbus check failure")
-        return runWithLibdbusCheckFailure();
     if (!how.isEmpty())
         return runAsProgram(argc, argv, how);
     QApplication app(argc, argv);

@@ -9,10 +9,11 @@
 #   (WM_DELETE_WINDOW), the game ends with code 0 at once (prompt_end);
 # - with the X server gone 2 s into a solve, and again at rest, the game
 #   ends with code 1 at once, with its own one line on stderr;
-# - with the session bus gone at rest, the game plays on and says nothing.
-# The desktop is named as its session names it (GNOME, KDE), so that Qt
-# loads the desktop's theme, and with GNOME's the GTK parts whose own X
-# connection meets the loss too.
+# - with the session bus gone at rest, with ibus on it and without, the game
+#   plays on, says nothing, takes a move by key and ends with Ctrl+Q;
+# - a theme the player names is loaded, and the game plays there.
+# The desktop is named as its session names it (GNOME, KDE), and the game
+# is drawn by Qt alone there: no GTK and no theme plugin in its process.
 # A mutter without X11 (GNOME 49 and later have no X11 session) skips the
 # check with exit code 77.
 # Usage: x11_close_check.sh GAME WM_REQUEST mutter|kwin_x11
@@ -55,6 +56,7 @@ start_solve() {
     # The game's own window, by its process, once it is mapped with its
     # place on the screen.
     within 10 0.1 placed_window || fail "no window within 10 s"
+    only_qt_loaded
     left=$(awk '/Absolute upper-left X/ { print $4 }' geometry)
     top=$(awk '/Absolute upper-left Y/ { print $4 }' geometry)
     # The set-up of the first activation has run by the first clock tick.
@@ -124,13 +126,80 @@ start_solve
 sleep 2
 lose_display "2 s into a solve"
 
+# Whether tower 1's top disk is drawn red, as a pick draws it.
+red_shown() { import -window "$window" picked.png 2>/dev/null &&
+    [ "$(convert picked.png -fill black +opaque "$red" -fill white -opaque "$red" -format '%[fx:maxima]' info:)" = 1 ]; }
+# ibus, GNOME's input method, on the session bus as a GNOME session runs it,
+# ready once it has written its address for its clients.
+start_ibus() {
+    ibus-daemon --panel=disable --emoji-extension=disable >"$runtime/ibus.log" 2>&1 &
+    pids="$pids $!"
+    wait_for_start $! 10 ibus-daemon "$runtime/ibus.log" ibus_ready
+}
+ibus_ready() { find "$HOME/.config/ibus/bus" -type f 2>/dev/null | grep -q .; }
+# A session bus of the game's own, with ibus on it where that is started: the
+# window manager keeps the session's, so that the game's bus is lost while the
+# desktop stands, and the keys still reach the game's window.
+start_game_bus() {
+    rm -f "$runtime/game-bus"
+    dbus-daemon --session --nofork --address="unix:path=$runtime/game-bus" >"$runtime/game-bus.log" 2>&1 &
+    game_bus_pid=$!
+    pids="$pids $game_bus_pid"
+    wait_for_start $! 10 "the game's session bus" "$runtime/game-bus.log" test -S "$runtime/game-bus"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/game-bus"
+}
+
+# With the session bus gone at rest, the game plays on and says nothing,
+# without an input method and with ibus, which ends with the bus: a key's
+# move after the loss is drawn, and Ctrl+Q ends the game with code 0 within a
+# second.
+for im in none ibus; do
+    start_session
+    start_game_bus
+    if [ $im = ibus ]; then
+        start_ibus
+        export QT_IM_MODULE=ibus
+    fi
+    start_game
+    within 10 0.1 placed_window || fail "no window within 10 s"
+    sleep 1.5
+    kill "$game_bus_pid"
+    sleep 2
+    kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "input method $im: with the session bus gone, the game ended"; }
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key ctrl+1
+    within 5 0.2 red_shown || fail "input method $im: with the session bus gone, Ctrl+1 drew no disk red"
+    xdotool key ctrl+q
+    quit=$(now)
+    wait_for_end 1 "$quit" "input method $im: Ctrl+Q with the session bus gone"
+    [ "$status" -eq 0 ] || fail "input method $im: with the session bus gone, Ctrl+Q ended the game with code $status"
+    no_stderr "input method $im: with the session bus gone, the game wrote to stderr"
+    echo "$check: input method $im, the session bus gone: the game plays on, says nothing, and Ctrl+Q ends it with code 0 after $took s"
+    unset QT_IM_MODULE
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+    kill "$xvfb_pid"
+done
+
 start_session
 start_game
 within 10 0.1 placed_window || fail "no window within 10 s"
 sleep 1.5
-kill "$session_bus_pid"
-sleep 2
-kill -0 "$game_pid" 2>/dev/null || { cat game.err >&2; fail "with the session bus gone, the game ended"; }
-no_stderr "with the session bus gone, the game wrote to stderr"
-echo "$check: the session bus gone, the game plays on and says nothing"
 lose_display "at rest"
+
+# A theme the player names (QT_QPA_PLATFORMTHEME) is still Qt's to load, and
+# the game plays there: Ctrl+1 draws tower 1's top disk red, and the frame's
+# close ends the game with code 0.
+start_session
+QT_QPA_PLATFORMTHEME=gtk3 start_game
+within 10 0.1 placed_window || fail "no window within 10 s under the player's theme"
+grep -q '/platformthemes/libqgtk3' "/proc/$game_pid/maps" ||
+    fail "the theme the player named (gtk3) was not loaded"
+sleep 1.5
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key ctrl+1
+within 5 0.2 red_shown || fail "under the player's theme, Ctrl+1 drew no disk red"
+"$wm_request" close "$window"
+closed=$(now)
+wait_for_end "$prompt_end" "$closed" "closed under the player's theme"
+[ "$status" -eq 0 ] || fail "closed under the player's theme, the game ended with code $status"
+echo "$check: under the player's theme gtk3, the game plays and ends with code 0 after $took s"
