@@ -207,31 +207,6 @@
         <translation>&apos;%1&apos; is not an integer.</translation>
     </message>
     <message>
-        <source>使い方: tavik [--help | --version]
-夜空の下のハノイの塔のパズル: すべての円盤を一枚ずつ左の塔から右の塔へ、
-小さい円盤の上に大きい円盤を置かずに移すか、ゲームに解かせます。
-
-  --help     この使い方を表示して終了する
-  --version  ゲームの名前と版を表示して終了する
-
-ほかの引数は Qt に渡されます（-platform NAME など）。
-
-ウィンドウのキー（フォーカスがどこにあっても効きます）:
-</source>
-        <translation>Usage: tavik [--help | --version]
-The Tower of Hanoi puzzle under a night sky: move every disk from the left
-tower to the right one, one at a time and never a larger disk on a smaller
-one, or let the game solve it.
-
-  --help     print this usage and exit
-  --version  print the name and version of the game and exit
-
-Any other argument is left to Qt, such as -platform NAME.
-
-Keys in the window, wherever the focus is:
-</translation>
-    </message>
-    <message>
         <source>段</source>
         <comment>the label beside the disk-count box</comment>
         <translation>n</translation>
@@ -240,6 +215,53 @@ Keys in the window, wherever the focus is:
         <source>段</source>
         <comment>the disk-count box and its spinner, to screen readers</comment>
         <translation>Disks</translation>
+    </message>
+    <message>
+        <source>使い方: tavik [オプション]
+夜空の下のハノイの塔のパズル: すべての円盤を一枚ずつ左の塔から右の塔へ、
+小さい円盤の上に大きい円盤を置かずに移すか、ゲームに解かせます。
+
+オプション:
+  -h, --help     この使い方を表示して終了する
+  -V, --version  ゲームの名前とバージョンを表示して終了する
+
+Qt のオプション（-platform NAME など）も使えます。
+
+ウィンドウのキー（フォーカスがどこにあっても効きます）:
+</source>
+        <translation>Usage: tavik [options]
+The Tower of Hanoi puzzle under a night sky: move every disk from the left
+tower to the right one, one at a time and never a larger disk on a smaller
+one, or let the game solve it.
+
+Options:
+  -h, --help     print this usage and exit
+  -V, --version  print the name and version of the game and exit
+
+Qt&apos;s own options, such as -platform NAME, work too.
+
+Keys in the window, wherever the focus is:
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; というオプションはありません</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>オプション &apos;%1&apos; には値が必要です</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>オプション &apos;%1&apos; は値を取りません</source>
+        <translation>option &apos;%1&apos; takes no value</translation>
+    </message>
+    <message>
+        <source>引数 &apos;%1&apos; は使えません</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>tavik: %1（使い方は tavik --help で表示します）</source>
+        <translation>tavik: %1 (see tavik --help)</translation>
     </message>
 </context>
 </TS>

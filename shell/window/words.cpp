@@ -143,14 +143,15 @@ QString Words::notAnInteger(const QString& rejected) {
 }
 
 QString Words::usage() {
-    QString text = tr("使い方: tavik [--help | --version]\n"
+    QString text = tr("使い方: tavik [オプション]\n"
                       "夜空の下のハノイの塔のパズル: すべての円盤を一枚ずつ左の塔から右の塔へ、\n"
                       "小さい円盤の上に大きい円盤を置かずに移すか、ゲームに解かせます。\n"
                       "\n"
-                      "  --help     この使い方を表示して終了する\n"
-                      "  --version  ゲームの名前と版を表示して終了する\n"
+                      "オプション:\n"
+                      "  -h, --help     この使い方を表示して終了する\n"
+                      "  -V, --version  ゲームの名前とバージョンを表示して終了する\n"
                       "\n"
-                      "ほかの引数は Qt に渡されます（-platform NAME など）。\n"
+                      "Qt のオプション（-platform NAME など）も使えます。\n"
                       "\n"
                       "ウィンドウのキー（フォーカスがどこにあっても効きます）:\n");
     qsizetype width = 0;
@@ -159,4 +160,23 @@ QString Words::usage() {
     for (const PlayKey& key : playKeys)
         text += QStringLiteral("  %1  %2\n").arg(key.name(), -int(width)).arg(keyDoes(key));
     return text;
+}
+
+QString Words::refused(Refused why, const QString& argument) {
+    QString what;
+    switch (why) {
+    case Refused::unknownOption:
+        what = tr("'%1' というオプションはありません").arg(argument);
+        break;
+    case Refused::valueMissing:
+        what = tr("オプション '%1' には値が必要です").arg(argument);
+        break;
+    case Refused::valueGiven:
+        what = tr("オプション '%1' は値を取りません").arg(argument);
+        break;
+    case Refused::argument:
+        what = tr("引数 '%1' は使えません").arg(argument);
+        break;
+    }
+    return tr("tavik: %1（使い方は tavik --help で表示します）").arg(what);
 }

@@ -62,4 +62,18 @@ class Words {
 
     // The answer to --help, with the playing keys.
     static QString usage();
+
+    // What is wrong with a refused command line.
+    enum class Refused {
+        unknownOption,
+        // An option of Qt's at the end, without its value.
+        valueMissing,
+        // A value given, with "=", to an option that takes none.
+        valueGiven,
+        // An argument that is no option: the game takes none.
+        argument,
+    };
+    // The one line that refuses a command line, naming the argument as typed
+    // and pointing to --help.
+    static QString refused(Refused why, const QString& argument);
 };
