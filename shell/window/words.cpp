@@ -77,7 +77,7 @@ QString Words::timeOfDayDescription() {
 }
 
 QString Words::elapsedDescription() {
-    return tr("最後のリセットからの経過時間");
+    return tr("前回のリセットからの経過時間");
 }
 
 QString Words::resetDescription() {
@@ -101,7 +101,7 @@ QString Words::fewerDisks() {
 }
 
 QString Words::delayDescription() {
-    return tr("自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
+    return tr("自動で解くときの一手ごとの待ち時間。Enter キーで自動で解き始めます");
 }
 
 QString Words::delaySpinDescription() {
@@ -131,7 +131,9 @@ QString Words::keyDoes(const PlayKey& key) {
     case PlayKey::Action::PutBack:
         return tr("持っている円盤を元の塔に戻す");
     case PlayKey::Action::NewGame:
-        return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCountName(), reset());
+        // Named as the panel shows the box, since --help and the key list
+        // are read on the screen.
+        return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCount(), reset());
     case PlayKey::Action::Quit:
         return tr("ゲームを終了する（%1）").arg(quit());
     }
