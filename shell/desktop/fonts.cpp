@@ -1,9 +1,11 @@
 #include "shell/desktop/fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -12,14 +14,38 @@ namespace {
 // by whatever installed font has their characters.
 bool ipaFacesInstalled = true;
 
+struct PatternFree {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct CharSetFree {
+    void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternFree>;
+using CharSet = std::unique_ptr<FcCharSet, CharSetFree>;
+
+// The installed font of a family and its characters, asked of fontconfig by
+// the family's name in any of the languages the font names it in: the IPA
+// fonts are IPAGothic and IPAゴシック, and which of the two Qt's font database
+// calls a family depends on the locale's language.
+CharSet installedCharacters(const char* family) {
+    const Pattern wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr));
+    FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, wanted.get(), objects);
+    FcObjectSetDestroy(objects);
+    CharSet characters;
+    FcCharSet* found = nullptr;
+    if (fonts != nullptr && fonts->nfont > 0 &&
+        FcPatternGetCharSet(fonts->fonts[0], FC_CHARSET, 0, &found) == FcResultMatch)
+        characters.reset(FcCharSetCopy(found));
+    if (fonts != nullptr)
+        FcFontSetDestroy(fonts);
+    return characters;
+}
+
 // Says in one line which Japanese faces are missing and which Debian
 // packages bring them; nothing when all are there.
-void sayMissingFaces() {
-    const bool gothic =
-        QFontDatabase::hasFamily("IPAGothic") && QFontDatabase::hasFamily("IPAPGothic");
-    const bool mincho = QFontDatabase::hasFamily("IPAMincho");
-    ipaFacesInstalled = gothic && mincho;
-    if (ipaFacesInstalled)
+void sayMissingFaces(bool gothic, bool mincho) {
+    if (gothic && mincho)
         return;
     const std::string faces = !gothic && !mincho ? "fonts IPAGothic and IPAMincho are"
                               : !gothic          ? "font IPAGothic is"
@@ -34,16 +60,29 @@ void sayMissingFaces() {
     std::fputs(line.c_str(), stderr);
 }
 
+// Each designed face to its installed font, in place of any it had before.
+void mapFace(const char* face, const QString& installed) {
+    QFont::removeSubstitutions(QString::fromUtf8(face));
+    QFont::insertSubstitution(QString::fromUtf8(face), installed);
+}
+
+void mapFaces(const QString& mincho, const QString& gothic, const QString& proportionalGothic) {
+    mapFace(faceJsMincho, mincho);
+    mapFace(faceMsMincho, mincho);
+    mapFace(faceMsGothic, gothic);
+    mapFace(faceJsGothic, gothic);
+    mapFace(faceMsPGothic, proportionalGothic);
+}
+
 } // namespace
 
 void installFontSubstitutes() {
-    sayMissingFaces();
-    QFont::insertSubstitution(QString::fromUtf8(faceJsMincho), "IPAMincho");
-    QFont::insertSubstitution(QString::fromUtf8(faceMsMincho), "IPAMincho");
-    QFont::insertSubstitution(QString::fromUtf8(faceMsGothic), "IPAGothic");
-    QFont::insertSubstitution(QString::fromUtf8(faceJsGothic), "IPAGothic");
-    QFont::insertSubstitution(QString::fromUtf8(faceMsPGothic), "IPAPGothic");
-    QFont::insertSubstitution(QString::fromUtf8(faceSystem), "DejaVu Sans");
+    const bool gothic = installedCharacters("IPAGothic") && installedCharacters("IPAPGothic");
+    const bool mincho = bool(installedCharacters("IPAMincho"));
+    sayMissingFaces(gothic, mincho);
+    ipaFacesInstalled = gothic && mincho;
+    mapFaces("IPAMincho", "IPAGothic", "IPAPGothic");
+    mapFace(faceSystem, "DejaVu Sans");
     // The error box speaks Japanese, and a new edit box lays out its text in
     // the application's font before it gets its own: the proportional Gothic
     // face, at the desktop's size, serves both without loading another face.
