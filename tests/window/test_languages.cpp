@@ -164,15 +164,21 @@ void LanguagesTest::chosenByTheLocale_data() {
                                  << usage;
     QTest::newRow("en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << english << qtEnglish
                                  << usage;
-    QTest::newRow("de_DE.UTF-8, no German shipped")
-        << QStringList{"LANG=de_DE.UTF-8"} << japanese << qtEnglish << usage;
+    // A language with no translation gets English.
+    QTest::newRow("fi_FI.UTF-8, no Finnish shipped")
+        << QStringList{"LANG=fi_FI.UTF-8"} << english << qtEnglish << usage;
+    QTest::newRow("pt_BR.UTF-8, no Portuguese shipped")
+        << QStringList{"LANG=pt_BR.UTF-8"} << english << qtEnglish << usage;
+    QTest::newRow("LANGUAGE=fi:ja, Japanese after a language not shipped")
+        << QStringList{"LANGUAGE=fi:ja", "LANG=fi_FI.UTF-8"} << japanese << qtJapanese
+        << japaneseUsage;
     QTest::newRow("LANGUAGE=en:ja over LANG=ja_JP.UTF-8")
         << QStringList{"LANGUAGE=en:ja", "LANG=ja_JP.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LANGUAGE=ja:en over LANG=en_US.UTF-8")
         << QStringList{"LANGUAGE=ja:en", "LANG=en_US.UTF-8"} << japanese << qtJapanese
         << japaneseUsage;
-    QTest::newRow("LANGUAGE=de:en, the first language shipped")
-        << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << english << qtEnglish << usage;
+    QTest::newRow("LANGUAGE=fi:en, the first language shipped")
+        << QStringList{"LANGUAGE=fi:en", "LANG=fi_FI.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LC_ALL=en_US.UTF-8 over LANG=ja_JP.UTF-8")
         << QStringList{"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LC_MESSAGES=en_US.UTF-8 over LANG=ja_JP.UTF-8")
