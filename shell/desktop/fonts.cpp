@@ -10,9 +10,9 @@
 
 namespace {
 
-// Whether the IPA faces are installed; without them the captions are drawn
-// by whatever installed font has their characters.
-bool ipaFacesInstalled = true;
+// Whether the faces that draw the captions have all their characters; if
+// not, the captions are drawn by whatever installed font has them.
+bool captionFacesComplete = true;
 
 struct PatternFree {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -22,6 +22,13 @@ struct CharSetFree {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 using CharSet = std::unique_ptr<FcCharSet, CharSetFree>;
+
+CharSet charactersOf(const QString& text) {
+    CharSet characters(FcCharSetCreate());
+    for (const char32_t c : text.toUcs4())
+        FcCharSetAddChar(characters.get(), c);
+    return characters;
+}
 
 // The installed font of a family and its characters, asked of fontconfig by
 // the family's name in any of the languages the font names it in: the IPA
@@ -40,6 +47,28 @@ CharSet installedCharacters(const char* family) {
     if (fonts != nullptr)
         FcFontSetDestroy(fonts);
     return characters;
+}
+
+bool covers(const CharSet& font, const CharSet& characters) {
+    return font && FcCharSetIsSubset(characters.get(), font.get());
+}
+
+// The family of the installed font that has the most of the characters, as
+// fontconfig chooses it, a font of the given generic family where it can.
+QString familyWith(const CharSet& characters, const char* generic, bool* complete) {
+    const Pattern wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, generic, FC_CHARSET,
+                                        FcTypeCharSet, characters.get(), nullptr));
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result;
+    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result));
+    FcChar8* family = nullptr;
+    FcCharSet* has = nullptr;
+    *complete = match && FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &has) == FcResultMatch &&
+                FcCharSetIsSubset(characters.get(), has);
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(family));
 }
 
 // Says in one line which Japanese faces are missing and which Debian
@@ -76,16 +105,39 @@ void mapFaces(const QString& mincho, const QString& gothic, const QString& propo
 
 } // namespace
 
-void installFontSubstitutes() {
-    const bool gothic = installedCharacters("IPAGothic") && installedCharacters("IPAPGothic");
-    const bool mincho = bool(installedCharacters("IPAMincho"));
-    sayMissingFaces(gothic, mincho);
-    ipaFacesInstalled = gothic && mincho;
-    mapFaces("IPAMincho", "IPAGothic", "IPAPGothic");
+void installFontSubstitutes(const QString& captions) {
+    const CharSet gothic = installedCharacters("IPAGothic");
+    const CharSet proportionalGothic = installedCharacters("IPAPGothic");
+    const CharSet mincho = installedCharacters("IPAMincho");
+    sayMissingFaces(gothic && proportionalGothic, bool(mincho));
+    const CharSet characters = charactersOf(captions);
+    captionFacesComplete = covers(gothic, characters) && covers(proportionalGothic, characters) &&
+                           covers(mincho, characters);
+    if (captionFacesComplete || !gothic || !proportionalGothic || !mincho) {
+        mapFaces("IPAMincho", "IPAGothic", "IPAPGothic");
+    } else {
+        // The captions are in a script that the IPA faces lack (Simplified
+        // Chinese): every face is drawn by a font of that script.
+        bool serifComplete = false;
+        bool sansComplete = false;
+        const QString serif = familyWith(characters, "serif", &serifComplete);
+        const QString sans = familyWith(characters, "sans-serif", &sansComplete);
+        captionFacesComplete = serifComplete && sansComplete;
+        if (captionFacesComplete) {
+            mapFaces(serif, sans, sans);
+        } else {
+            mapFaces("IPAMincho", "IPAGothic", "IPAPGothic");
+            std::fputs("tavik: no installed font has every character of the captions, so some may "
+                       "show as boxes: install a font of the language, such as the Debian package "
+                       "fonts-wqy-microhei for Chinese\n",
+                       stderr);
+        }
+    }
     mapFace(faceSystem, "DejaVu Sans");
-    // The error box speaks Japanese, and a new edit box lays out its text in
-    // the application's font before it gets its own: the proportional Gothic
-    // face, at the desktop's size, serves both without loading another face.
+    // The error box speaks the player's language, and a new edit box lays out
+    // its text in the application's font before it gets its own: the
+    // proportional Gothic face, at the desktop's size, serves both without
+    // loading another face.
     QFont appFont = QApplication::font();
     appFont.setFamily(QFont::substitute(QString::fromUtf8(faceMsPGothic)));
     appFont.setHintingPreference(QFont::PreferFullHinting);
@@ -107,7 +159,7 @@ QFont pixelFont(const char* face, int pixelSize, QFont::Weight weight) {
 
 QFont captionFont(const char* face, int pixelSize, QFont::Weight weight) {
     QFont font = pixelFont(face, pixelSize, weight);
-    if (ipaFacesInstalled)
+    if (captionFacesComplete)
         font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

@@ -28,7 +28,7 @@ void SetUpApplication() {
     QApplication::setApplicationName("tavik");
     QApplication::setWindowIcon(tavikIcon());
     QGuiApplication::setDesktopFileName("org.tavik.tavik");
-    installFontSubstitutes();
+    installFontSubstitutes(Words::captions());
     NameSoundApplication(Words::title().toStdString());
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);

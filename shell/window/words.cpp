@@ -50,6 +50,11 @@ QString Words::quit() {
     return tr("終了");
 }
 
+QString Words::captions() {
+    return title() + timeOfDay() + elapsed() + reset() + resetNote() + mouseKeys() + diskCount() +
+           delay() + solve() + quit();
+}
+
 QString Words::playfield() {
     return tr("盤面");
 }

@@ -29,6 +29,8 @@ class Words {
     static QString delay();
     static QString solve();
     static QString quit();
+    // Every caption above, one after the other, for the fonts to draw.
+    static QString captions();
 
     // What screen readers read of the window beside the captions: the
     // playfield's name, the window's description with its keys, and each

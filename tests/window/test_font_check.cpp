@@ -1,6 +1,6 @@
 // The font check at the start: the line about missing fonts on stderr when
-// the IPA fonts are missing, and silence when they are installed, whatever
-// the locale. Each case starts
+// the IPA fonts, or a font with the captions' characters, are missing, and
+// silence when they are installed, whatever the locale. Each case starts
 // the program's set-up in a process of its own, with the system's fonts or
 // with a font configuration of the case's own that holds only the fonts it
 // names.
@@ -82,6 +82,9 @@ const QByteArray minchoMissing =
 const QByteArray gothicMissing =
     "tavik: the Japanese font IPAGothic is missing, so the captions may show as boxes: install "
     "the Debian package fonts-ipafont-gothic\n";
+const QByteArray chineseMissing =
+    "tavik: no installed font has every character of the captions, so some may show as boxes: "
+    "install a font of the language, such as the Debian package fonts-wqy-microhei for Chinese\n";
 
 } // namespace
 
@@ -119,6 +122,12 @@ void FontCheckTest::saysWhatIsMissing_data() {
         QTest::newRow(name + ", the Mincho fonts alone")
             << QString(locale) << false << QStringList{minchoFolder} << gothicMissing;
     }
+    // Simplified Chinese captions need a font with their characters, which
+    // the Japanese fonts lack.
+    QTest::newRow("zh_CN.UTF-8, the system's fonts")
+        << "zh_CN.UTF-8" << true << QStringList() << QByteArray();
+    QTest::newRow("zh_CN.UTF-8, the IPA fonts alone")
+        << "zh_CN.UTF-8" << false << ipa << chineseMissing;
 }
 
 void FontCheckTest::saysWhatIsMissing() {
