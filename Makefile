@@ -100,8 +100,9 @@ bench: test-deps
 	    sh bench/whole_program.sh $(BENCH_DIR) $(BENCH_RUNS) $(IDLE_SECONDS) $$wm || exit 1; done
 
 # Brings every translation (translations/tavik_LANG.ts) up to date with the
-# texts of the sources, keeping what is translated; NEW=LANG (de, pt_BR)
-# first starts the file of a new language (README: another language).
+# texts of the sources, keeping what is translated; NEW=LANG (it, pt_BR)
+# first starts the file of a new language (docs/development.md: adding a
+# language).
 NEW ?=
 translations: deps
 	@[ -z "$(NEW)" ] || [ -f translations/tavik_$(NEW).ts ] || printf '%s\n' \
