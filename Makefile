@@ -38,12 +38,13 @@ run: build
 	./$(RELEASE_DIR)/tavik
 
 # The install, package and Wayland checks of the test tree inspect the
-# release tree, as it is packaged. The test preset builds the tests
+# release tree, as `make run` builds it and as it is packaged. The test
+# preset builds the tests
 # (BUILD_TESTING) with the checks of the game on a desktop
 # (TAVIK_DESKTOP_CHECKS: weston, X11 window managers, the accessibility bus).
 test: test-deps
 	cmake --preset release
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavik tavik_data
+	cmake --build --preset release -j $(JOBS)
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
@@ -107,8 +108,9 @@ bench: test-deps
 	sh bench/desktop_named.sh $(BENCH_DIR) $(BENCH_RUNS)
 
 # Brings every translation (translations/tavik_LANG.ts) up to date with the
-# texts of the sources, keeping what is translated; NEW=LANG (de, pt_BR)
-# first starts the file of a new language (README: another language).
+# texts of the sources, keeping what is translated; NEW=LANG (it, pt_BR)
+# first starts the file of a new language (docs/development.md: adding a
+# language).
 NEW ?=
 translations: deps
 	@[ -z "$(NEW)" ] || [ -f translations/tavik_$(NEW).ts ] || printf '%s\n' \

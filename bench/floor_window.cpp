@@ -10,6 +10,7 @@
 
 #include "bench/floor_panel.h"
 #include "shell/desktop/fonts.h"
+#include "shell/window/words.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (panel)
-        installFontSubstitutes();
+        installFontSubstitutes(Words::captions());
     BareWindow window(quitAfterPaint);
     QLineEdit* clock = panel ? addFloorPanel(&window) : nullptr;
     int ticks = 0;

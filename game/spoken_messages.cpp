@@ -14,7 +14,7 @@ std::string number(int n) {
 } // namespace
 
 std::string WindowSummary() {
-    return Translate("Messages", "F1 キーで操作キーの一覧が聞けるハノイの塔のパズルです。");
+    return Translate("Messages", "ハノイの塔のパズルです。F1 キーで操作キーの一覧を表示します。");
 }
 
 std::string KeysMessage() {
@@ -58,11 +58,11 @@ std::string ReportMessage(const GameReport& report) {
 }
 
 std::string NewGameMessage(int count) {
-    return FillIn(Translate("Messages", "新しいゲーム、円盤%1枚。"), {number(count)});
+    return FillIn(Translate("Messages", "円盤%1枚で新しいゲームを始めます。"), {number(count)});
 }
 
 std::string SolveStartMessage(int count) {
-    return FillIn(Translate("Messages", "自動で解きます、円盤%1枚。"), {number(count)});
+    return FillIn(Translate("Messages", "円盤%1枚を自動で解きます。"), {number(count)});
 }
 
 std::string SolveEndMessage() {

@@ -52,9 +52,19 @@ for key in GenericName Comment Keywords; do
     grep -q "^$key=" "$desktop" && grep -q "^$key\[ja\]=" "$desktop" ||
         fail "menu entry: $key is not in English and in Japanese"
 done
-# Every language that the game speaks, in the metainfo.
+# Every language that the game speaks, in the metainfo; and each but
+# English, the entries' own, with its name, summary and description there
+# and its name, generic name, comment and keywords in the menu entry.
 for lang in ja $(ls "$(dirname "$0")/../translations" | sed -n 's/^tavik_\(.*\)\.ts$/\1/p'); do
     grep -q "<lang percentage=\"100\">$lang</lang>" "$metainfo" || fail "metainfo: no language $lang"
+    [ "$lang" != en ] || continue
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"$lang\">" "$metainfo" ||
+            fail "metainfo: no $element in $lang"
+    done
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=" "$desktop" || fail "menu entry: no $key in $lang"
+    done
 done
 # The entry names the game by its full path under the configured prefix.
 grep -Eqx 'Exec=/(.+/)?games/tavik' "$desktop" || fail "menu entry: Exec is not a games/tavik path"

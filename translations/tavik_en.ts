@@ -4,10 +4,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>F1 キーで操作キーの一覧が聞けるハノイの塔のパズルです。</source>
-        <translation>The Tower of Hanoi puzzle. F1 tells the keys.</translation>
-    </message>
-    <message>
         <source>F2: 盤面を読み上げる。段の欄で上矢印、下矢印: 段を増やす、減らす。delay の欄で Enter: 自動で解く。Tab: delay の欄と段の欄を行き来する。</source>
         <translation>F2: read the playfield. Up and Down arrows in the disks box: more or fewer disks. Enter in the delay box: solve. Tab: between the delay box and the disks box.</translation>
     </message>
@@ -24,20 +20,24 @@
         <translation>Put disk %1 on tower %2.</translation>
     </message>
     <message>
-        <source>新しいゲーム、円盤%1枚。</source>
-        <translation>New game, %1 disks.</translation>
-    </message>
-    <message>
-        <source>自動で解きます、円盤%1枚。</source>
-        <translation>Solving, %1 disks.</translation>
-    </message>
-    <message>
         <source>自動で解き終わりました。</source>
-        <translation>Solved.</translation>
+        <translation>The solver has finished.</translation>
     </message>
     <message>
         <source>ゲームはそのままです。</source>
-        <translation>The game is as it was.</translation>
+        <translation>The game is unchanged.</translation>
+    </message>
+    <message>
+        <source>ハノイの塔のパズルです。F1 キーで操作キーの一覧を表示します。</source>
+        <translation>The Tower of Hanoi puzzle. Press F1 for the keys.</translation>
+    </message>
+    <message>
+        <source>円盤%1枚で新しいゲームを始めます。</source>
+        <translation>New game, %1 disks.</translation>
+    </message>
+    <message>
+        <source>円盤%1枚を自動で解きます。</source>
+        <translation>Solving %1 disks.</translation>
     </message>
 </context>
 <context>
@@ -139,12 +139,8 @@
         <translation>The time of day</translation>
     </message>
     <message>
-        <source>最後のリセットからの経過時間</source>
-        <translation>The time elapsed since the last reset</translation>
-    </message>
-    <message>
         <source>%1の数でゲームを最初からやり直します</source>
-        <translation>Starts the game again with the number in %1</translation>
+        <translation>Starts a new game with the number of disks in the %1 box</translation>
     </message>
     <message>
         <source>円盤の数、1から%1まで。%2で反映されます</source>
@@ -161,10 +157,6 @@
     <message>
         <source>%1を減らす</source>
         <translation>Fewer %1</translation>
-    </message>
-    <message>
-        <source>自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます</source>
-        <translation>The solver&apos;s pause before each move. Enter starts the solver</translation>
     </message>
     <message>
         <source>待ち時間を100ずつ変えます</source>
@@ -196,7 +188,7 @@
     </message>
     <message>
         <source>%1の数でゲームを最初からやり直す（%2）</source>
-        <translation>start the game again with the number in %1 (%2)</translation>
+        <translation>start a new game with the number of disks in the %1 box (%2)</translation>
     </message>
     <message>
         <source>ゲームを終了する（%1）</source>
@@ -207,31 +199,6 @@
         <translation>&apos;%1&apos; is not an integer.</translation>
     </message>
     <message>
-        <source>使い方: tavik [--help | --version]
-夜空の下のハノイの塔のパズル: すべての円盤を一枚ずつ左の塔から右の塔へ、
-小さい円盤の上に大きい円盤を置かずに移すか、ゲームに解かせます。
-
-  --help     この使い方を表示して終了する
-  --version  ゲームの名前と版を表示して終了する
-
-ほかの引数は Qt に渡されます（-platform NAME など）。
-
-ウィンドウのキー（フォーカスがどこにあっても効きます）:
-</source>
-        <translation>Usage: tavik [--help | --version]
-The Tower of Hanoi puzzle under a night sky: move every disk from the left
-tower to the right one, one at a time and never a larger disk on a smaller
-one, or let the game solve it.
-
-  --help     print this usage and exit
-  --version  print the name and version of the game and exit
-
-Any other argument is left to Qt, such as -platform NAME.
-
-Keys in the window, wherever the focus is:
-</translation>
-    </message>
-    <message>
         <source>段</source>
         <comment>the label beside the disk-count box</comment>
         <translation>n</translation>
@@ -240,6 +207,61 @@ Keys in the window, wherever the focus is:
         <source>段</source>
         <comment>the disk-count box and its spinner, to screen readers</comment>
         <translation>Disks</translation>
+    </message>
+    <message>
+        <source>使い方: tavik [オプション]
+夜空の下のハノイの塔のパズル: すべての円盤を一枚ずつ左の塔から右の塔へ、
+小さい円盤の上に大きい円盤を置かずに移すか、ゲームに解かせます。
+
+オプション:
+  -h, --help     この使い方を表示して終了する
+  -V, --version  ゲームの名前とバージョンを表示して終了する
+
+Qt のオプション（-platform NAME など）も使えます。
+
+ウィンドウのキー（フォーカスがどこにあっても効きます）:
+</source>
+        <translation>Usage: tavik [options]
+The Tower of Hanoi puzzle under a night sky: move every disk from the left
+tower to the right one, one at a time and never a larger disk on a smaller
+one, or let the game solve it.
+
+Options:
+  -h, --help     print this usage and exit
+  -V, --version  print the name and version of the game and exit
+
+Qt&apos;s own options, such as -platform NAME, work too.
+
+Keys in the window, wherever the focus is:
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; というオプションはありません</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>オプション &apos;%1&apos; には値が必要です</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>オプション &apos;%1&apos; は値を取りません</source>
+        <translation>option &apos;%1&apos; takes no value</translation>
+    </message>
+    <message>
+        <source>引数 &apos;%1&apos; は使えません</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>tavik: %1（使い方は tavik --help で表示します）</source>
+        <translation>tavik: %1 (see tavik --help)</translation>
+    </message>
+    <message>
+        <source>前回のリセットからの経過時間</source>
+        <translation>The time elapsed since the last reset</translation>
+    </message>
+    <message>
+        <source>自動で解くときの一手ごとの待ち時間。Enter キーで自動で解き始めます</source>
+        <translation>The solver&apos;s pause before each move. Enter starts the solver</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,7 @@ void SetUpApplication() {
     QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
 #endif
     QApplication::setPalette(lightPalette());
-    installFontSubstitutes();
+    installFontSubstitutes(Words::captions());
     NameSoundApplication(Words::title().toStdString());
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);

@@ -7,8 +7,9 @@
 #include <optional>
 
 int main(int argc, char** argv) {
-    // --help and --version answer without a window, and so without a display.
-    if (const std::optional<int> answered = answerOwnOption(argc, argv, stdout))
+    // --help, --version and a refused command line answer without a window,
+    // and so without a display.
+    if (const std::optional<int> answered = answerCommandLine(argc, argv, stdout, stderr))
         return *answered;
     return RunGame(argc, argv);
 }

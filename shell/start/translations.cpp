@@ -12,22 +12,26 @@ const QString gameFolder = QStringLiteral(":/i18n");
 
 Translations::Translations(Otherwise otherwise) {
     bool chosen = false;
-    // The locale's languages, most wanted first; Japanese is the game's own.
+    // Whether the locale named a language that the game has no translation
+    // into, which gets English unless a later one is Japanese or translated.
+    bool untranslated = false;
+    // The locale's languages, most wanted first; Japanese is the game's own,
+    // and C (POSIX) names none, so both keep the game's own window.
     for (const QString& name : QLocale().uiLanguages()) {
         const QLocale locale(name);
-        if (locale.language() == QLocale::Japanese) {
-            chosen = true;
+        if (locale.language() == QLocale::Japanese || locale.language() == QLocale::C) {
+            chosen = locale.language() == QLocale::Japanese;
             break;
         }
-        if (locale.language() != QLocale::C &&
-            game_.load(locale, QStringLiteral("tavik"), QStringLiteral("_"), gameFolder)) {
+        if (game_.load(locale, QStringLiteral("tavik"), QStringLiteral("_"), gameFolder)) {
             language_ = game_.language().isEmpty() ? locale.language()
                                                    : QLocale(game_.language()).language();
             chosen = true;
             break;
         }
+        untranslated = true;
     }
-    if (!chosen && otherwise == Otherwise::English &&
+    if (!chosen && (untranslated || otherwise == Otherwise::English) &&
         game_.load(QStringLiteral("tavik_en"), gameFolder))
         language_ = QLocale::English;
     if (!game_.isEmpty())

@@ -3,17 +3,17 @@
 // (LANGUAGE, then LC_ALL, LC_MESSAGES or LANG, as every Qt program reads
 // them) that the game speaks, Japanese, its own, or one it ships a
 // translation into (translations/), with Qt's own texts (the error box's
-// button, the edit boxes' menu) in the same language.
+// button, the edit boxes' menu) in the same language. A locale that names
+// only languages the game has no translation into gets English.
 
 #include <QLocale>
 #include <QTranslator>
 
 class Translations {
   public:
-    // The language when the locale names none that the game speaks (C,
-    // POSIX, a language the game has no translation into): the window's
-    // Japanese, as designed, or English, for the answer to --help in a
-    // terminal.
+    // The language when the locale names no language at all (C, POSIX, or
+    // nothing set): the window's Japanese, as designed, or English, for the
+    // answer to --help in a terminal.
     enum class Otherwise { Japanese, English };
 
     // Installs the translations into the application, which must exist,

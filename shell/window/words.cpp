@@ -50,6 +50,11 @@ QString Words::quit() {
     return tr("終了");
 }
 
+QString Words::captions() {
+    return title() + timeOfDay() + elapsed() + reset() + resetNote() + mouseKeys() + diskCount() +
+           delay() + solve() + quit();
+}
+
 QString Words::playfield() {
     return tr("盤面");
 }
@@ -77,7 +82,7 @@ QString Words::timeOfDayDescription() {
 }
 
 QString Words::elapsedDescription() {
-    return tr("最後のリセットからの経過時間");
+    return tr("前回のリセットからの経過時間");
 }
 
 QString Words::resetDescription() {
@@ -101,7 +106,7 @@ QString Words::fewerDisks() {
 }
 
 QString Words::delayDescription() {
-    return tr("自動で解くときの一手ごとの待ち時間。Enter で自動解法を始めます");
+    return tr("自動で解くときの一手ごとの待ち時間。Enter キーで自動で解き始めます");
 }
 
 QString Words::delaySpinDescription() {
@@ -131,7 +136,9 @@ QString Words::keyDoes(const PlayKey& key) {
     case PlayKey::Action::PutBack:
         return tr("持っている円盤を元の塔に戻す");
     case PlayKey::Action::NewGame:
-        return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCountName(), reset());
+        // Named as the panel shows the box, since --help and the key list
+        // are read on the screen.
+        return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCount(), reset());
     case PlayKey::Action::Quit:
         return tr("ゲームを終了する（%1）").arg(quit());
     }
@@ -143,14 +150,15 @@ QString Words::notAnInteger(const QString& rejected) {
 }
 
 QString Words::usage() {
-    QString text = tr("使い方: tavik [--help | --version]\n"
+    QString text = tr("使い方: tavik [オプション]\n"
                       "夜空の下のハノイの塔のパズル: すべての円盤を一枚ずつ左の塔から右の塔へ、\n"
                       "小さい円盤の上に大きい円盤を置かずに移すか、ゲームに解かせます。\n"
                       "\n"
-                      "  --help     この使い方を表示して終了する\n"
-                      "  --version  ゲームの名前と版を表示して終了する\n"
+                      "オプション:\n"
+                      "  -h, --help     この使い方を表示して終了する\n"
+                      "  -V, --version  ゲームの名前とバージョンを表示して終了する\n"
                       "\n"
-                      "ほかの引数は Qt に渡されます（-platform NAME など）。\n"
+                      "Qt のオプション（-platform NAME など）も使えます。\n"
                       "\n"
                       "ウィンドウのキー（フォーカスがどこにあっても効きます）:\n");
     qsizetype width = 0;
@@ -159,4 +167,23 @@ QString Words::usage() {
     for (const PlayKey& key : playKeys)
         text += QStringLiteral("  %1  %2\n").arg(key.name(), -int(width)).arg(keyDoes(key));
     return text;
+}
+
+QString Words::refused(Refused why, const QString& argument) {
+    QString what;
+    switch (why) {
+    case Refused::unknownOption:
+        what = tr("'%1' というオプションはありません").arg(argument);
+        break;
+    case Refused::valueMissing:
+        what = tr("オプション '%1' には値が必要です").arg(argument);
+        break;
+    case Refused::valueGiven:
+        what = tr("オプション '%1' は値を取りません").arg(argument);
+        break;
+    case Refused::argument:
+        what = tr("引数 '%1' は使えません").arg(argument);
+        break;
+    }
+    return tr("tavik: %1（使い方は tavik --help で表示します）").arg(what);
 }

@@ -29,6 +29,8 @@ class Words {
     static QString delay();
     static QString solve();
     static QString quit();
+    // Every caption above, one after the other, for the fonts to draw.
+    static QString captions();
 
     // What screen readers read of the window beside the captions: the
     // playfield's name, the window's description with its keys, and each
@@ -62,4 +64,18 @@ class Words {
 
     // The answer to --help, with the playing keys.
     static QString usage();
+
+    // What is wrong with a refused command line.
+    enum class Refused {
+        unknownOption,
+        // An option of Qt's at the end, without its value.
+        valueMissing,
+        // A value given, with "=", to an option that takes none.
+        valueGiven,
+        // An argument that is no option: the game takes none.
+        argument,
+    };
+    // The one line that refuses a command line, naming the argument as typed
+    // and pointing to --help.
+    static QString refused(Refused why, const QString& argument);
 };

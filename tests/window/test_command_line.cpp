@@ -1,30 +1,54 @@
-// The game's own options: --help and --version are answered with their text
-// and exit status 0, or 1 when the answer cannot be written; every other
-// argument is left to Qt.
+// The command line as the player types it, to the game's own executable with
+// no display: --help and --version (-h, -V) answer with code 0, or 1 when the
+// answer cannot be written; an unknown option, a misused one or an argument
+// is refused in one line with code 2; Qt's own options are let through, and
+// the game then goes on to open its window, which without a display ends
+// with the game's line about it and code 1.
 
-#include "shell/start/command_line.h"
 #include "shell/start/version.h"
 
+#include <QProcess>
 #include <QTest>
-
-#include <cstdio>
-#include <vector>
 
 namespace {
 
-// The arguments as the entry gets them, the program's name first.
-struct Arguments {
-    explicit Arguments(const QStringList& list) {
-        texts.push_back("tavik");
-        for (const QString& argument : list)
-            texts.push_back(argument.toUtf8());
-        for (const QByteArray& text : texts)
-            pointers.push_back(text.constData());
-    }
-    int count() const { return int(pointers.size()); }
-    std::vector<QByteArray> texts;
-    std::vector<const char*> pointers;
+struct Answer {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
 };
+
+Answer runGame(const QStringList& arguments, const QString& language,
+               const QString& outputFile = {}) {
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(variable);
+    environment.insert("LANG", language);
+    game.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        game.setStandardOutputFile(outputFile);
+    game.start(TAVIK_PROGRAM, arguments);
+    if (!game.waitForFinished(60000)) {
+        game.kill();
+        game.waitForFinished();
+        return {};
+    }
+    if (game.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {game.exitCode(), game.readAllStandardOutput(), game.readAllStandardError()};
+}
+
+const QByteArray usage = "Usage: tavik [options]\n";
+const QByteArray version = "tavik " TAVIK_VERSION "\n";
+// What the game says when it goes on to open its window, and finds no
+// display.
+const QByteArray noDisplay = "tavik: no display is set";
+
+QByteArray refusal(const QByteArray& what) {
+    return "tavik: " + what + " (see tavik --help)\n";
+}
 
 } // namespace
 
@@ -32,59 +56,83 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void answers_data();
-    void answers();
+    void exitCodes_data();
+    void exitCodes();
     void failedWriteIsAnError_data();
     void failedWriteIsAnError();
 };
 
-void CommandLineTest::answers_data() {
+void CommandLineTest::exitCodes_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("answered");
-    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    // What standard output begins with, and standard error: the whole line
+    // of a refusal, the start of the line about the display.
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
 
-    const QByteArray usage = "Usage: tavik [--help | --version]\n";
-    const QByteArray version = "tavik " TAVIK_VERSION "\n";
-    QTest::newRow("no argument") << QStringList{} << false << QByteArray();
-    QTest::newRow("Qt's own option")
-        << QStringList{"-platform", "offscreen"} << false << QByteArray();
-    QTest::newRow("an argument of neither") << QStringList{"--solve"} << false << QByteArray();
-    QTest::newRow("an option that only begins alike")
-        << QStringList{"--help=all", "--versions"} << false << QByteArray();
-    QTest::newRow("--help") << QStringList{"--help"} << true << usage;
-    QTest::newRow("--version") << QStringList{"--version"} << true << version;
-    QTest::newRow("--help after Qt's options")
-        << QStringList{"-platform", "offscreen", "--help"} << true << usage;
+    const QString c = "C.UTF-8";
+    QTest::newRow("no argument: the game starts")
+        << QStringList{} << c << 1 << QByteArray() << noDisplay;
+    QTest::newRow("Qt's -platform NAME")
+        << QStringList{"-platform", "xcb"} << c << 1 << QByteArray() << noDisplay;
+    QTest::newRow("Qt's --platform=NAME")
+        << QStringList{"--platform=xcb"} << c << 1 << QByteArray() << noDisplay;
+    QTest::newRow("Qt's -reverse")
+        << QStringList{"-reverse"} << c << 1 << QByteArray() << noDisplay;
+    QTest::newRow("--help") << QStringList{"--help"} << c << 0 << usage << QByteArray();
+    QTest::newRow("-h") << QStringList{"-h"} << c << 0 << usage << QByteArray();
+    QTest::newRow("--version") << QStringList{"--version"} << c << 0 << version << QByteArray();
+    QTest::newRow("-V") << QStringList{"-V"} << c << 0 << version << QByteArray();
+    QTest::newRow("--help after Qt's option")
+        << QStringList{"-platform", "xcb", "--help"} << c << 0 << usage << QByteArray();
     QTest::newRow("the first of the two counts")
-        << QStringList{"--version", "--help"} << true << version;
+        << QStringList{"-V", "--help"} << c << 0 << version << QByteArray();
+    QTest::newRow("--verison") << QStringList{"--verison"} << c << 2 << QByteArray()
+                               << refusal("unknown option '--verison'");
+    QTest::newRow("-v") << QStringList{"-v"} << c << 2 << QByteArray()
+                        << refusal("unknown option '-v'");
+    QTest::newRow("-hV") << QStringList{"-hV"} << c << 2 << QByteArray()
+                         << refusal("unknown option '-hV'");
+    QTest::newRow("an unknown option beside --help")
+        << QStringList{"--help", "--solve"} << c << 2 << QByteArray()
+        << refusal("unknown option '--solve'");
+    QTest::newRow("--help=all") << QStringList{"--help=all"} << c << 2 << QByteArray()
+                                << refusal("option '--help' takes no value");
+    QTest::newRow("-platform without its name")
+        << QStringList{"-platform"} << c << 2 << QByteArray()
+        << refusal("option '-platform' needs a value");
+    QTest::newRow("an argument") << QStringList{"7"} << c << 2 << QByteArray()
+                                 << refusal("unexpected argument '7'");
+    QTest::newRow("an argument after --") << QStringList{"--", "--help"} << c << 2 << QByteArray()
+                                          << refusal("unexpected argument '--help'");
+    QTest::newRow("refused in Japanese")
+        << QStringList{"--verison"} << "ja_JP.UTF-8" << 2 << QByteArray()
+        << QByteArray("tavik: '--verison' というオプションはありません（使い方は tavik --help "
+                      "で表示します）\n");
+    QTest::newRow("-h in Japanese") << QStringList{"-h"} << "ja_JP.UTF-8" << 0
+                                    << QByteArray("使い方: tavik [オプション]\n") << QByteArray();
 }
 
-void CommandLineTest::answers() {
+void CommandLineTest::exitCodes() {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, answered);
-    QFETCH(QByteArray, start);
-    const Arguments argv(arguments);
-    std::FILE* out = std::tmpfile();
-    QVERIFY(out != nullptr);
-    const std::optional<int> status = answerOwnOption(argv.count(), argv.pointers.data(), out);
-    QByteArray written(4096, '\0');
-    std::rewind(out);
-    written.resize(qsizetype(std::fread(written.data(), 1, std::size_t(written.size()), out)));
-    std::fclose(out);
-
-    QCOMPARE(status.has_value(), answered);
-    if (!answered) {
-        QCOMPARE(written, QByteArray());
-        return;
-    }
-    QCOMPARE(*status, 0);
-    QVERIFY2(written.startsWith(start), written.constData());
-    if (start.startsWith("Usage")) {
-        QVERIFY(written.contains("Tower of Hanoi"));
-        QVERIFY(written.contains("  --help "));
-        QVERIFY(written.contains("  --version "));
-    } else {
-        QCOMPARE(written, start);
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Answer answer = runGame(arguments, language);
+    QCOMPARE(answer.code, code);
+    QVERIFY2(answer.out.startsWith(out), answer.out.constData());
+    if (code == 1)
+        QVERIFY2(answer.err.startsWith(err), answer.err.constData());
+    else
+        QCOMPARE(answer.err, err);
+    if (out.startsWith("Usage")) {
+        QVERIFY(answer.out.contains("\n  -h, --help "));
+        QVERIFY(answer.out.contains("\n  -V, --version "));
+        QVERIFY(answer.out.contains("\nKeys in the window"));
+    } else if (out == version) {
+        QCOMPARE(answer.out, version);
     }
 }
 
@@ -96,14 +144,10 @@ void CommandLineTest::failedWriteIsAnError_data() {
 
 void CommandLineTest::failedWriteIsAnError() {
     QFETCH(QString, option);
-    const Arguments argv({option});
-    std::FILE* full = std::fopen("/dev/full", "w");
-    QVERIFY(full != nullptr);
-    const std::optional<int> status = answerOwnOption(argv.count(), argv.pointers.data(), full);
-    std::fclose(full);
-    QCOMPARE(status, std::optional<int>(1));
+    const Answer answer = runGame({option}, "C.UTF-8", "/dev/full");
+    QCOMPARE(answer.code, 1);
 }
 
-QTEST_APPLESS_MAIN(CommandLineTest)
+QTEST_GUILESS_MAIN(CommandLineTest)
 
 #include "test_command_line.moc"

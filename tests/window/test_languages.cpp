@@ -6,9 +6,11 @@
 
 #include "game/playfield_text.h"
 #include "game/state.h"
+#include "shell/desktop/fonts.h"
 #include "shell/start/application.h"
 #include "shell/start/translations.h"
 #include "shell/widgets/panel_frame.h"
+#include "shell/window/words.h"
 #include "support/fixture.h"
 
 #include <QAccessible>
@@ -98,6 +100,14 @@ const QString japanese = "ハノイの塔\n自動\n段\n塔1: 7 \n"
                          "'x' は整数ではありません. | OK\n800 7\n";
 const QString english = "Tower of Hanoi\nSolve\nDisks\nTower \n"
                         "'x' is not an integer. | OK\n800 7\n";
+const QString german = "Turm von Hanoi\nLösen\nScheiben\nTurm 1\n"
+                       "'x' ist keine ganze Zahl. | OK\n800 7\n";
+const QString french = "Tours de Hanoï\nRésoudre\nDisques\nTour 1\n"
+                       "'x' n'est pas un nombre entier. | OK\n800 7\n";
+const QString spanish = "Torre de Hanói\nResolver\nDiscos\nTorre \n"
+                        "'x' no es un número entero. | Aceptar\n800 7\n";
+const QString chinese = "汉诺塔\n自动\n层数\n塔1：7 6\n"
+                        "'x' 不是整数。 | 确定\n800 7\n";
 
 // The box of each caption in the window's layout: its width and height.
 struct CaptionBox {
@@ -154,6 +164,10 @@ void LanguagesTest::chosenByTheLocale_data() {
     // where it chose none.
     const QString qtJapanese = "元に戻す(&U)";
     const QString qtEnglish = "&Undo";
+    const QString qtGerman = "&Rückgängig";
+    const QString qtFrench = "&Annuler";
+    const QString qtSpanish = "&Deshacer";
+    const QString qtChinese = "撤消(&U)";
     QTest::newRow("no locale") << QStringList{} << japanese << qtEnglish << usage;
     QTest::newRow("C") << QStringList{"LANG=C"} << japanese << qtEnglish << usage;
     QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << japanese << qtEnglish << usage;
@@ -164,15 +178,34 @@ void LanguagesTest::chosenByTheLocale_data() {
                                  << usage;
     QTest::newRow("en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << english << qtEnglish
                                  << usage;
-    QTest::newRow("de_DE.UTF-8, no German shipped")
-        << QStringList{"LANG=de_DE.UTF-8"} << japanese << qtEnglish << usage;
+    QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << german << qtGerman
+                                 << "Aufruf: tavik";
+    QTest::newRow("de_AT.UTF-8, German of Austria")
+        << QStringList{"LANG=de_AT.UTF-8"} << german << qtGerman << "Aufruf: tavik";
+    QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << french << qtFrench
+                                 << "Usage : tavik";
+    QTest::newRow("es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << spanish << qtSpanish
+                                 << "Uso: tavik";
+    QTest::newRow("zh_CN.UTF-8") << QStringList{"LANG=zh_CN.UTF-8"} << chinese << qtChinese
+                                 << "用法：tavik";
+    // A language with no translation gets English.
+    QTest::newRow("fi_FI.UTF-8, no Finnish shipped")
+        << QStringList{"LANG=fi_FI.UTF-8"} << english << qtEnglish << usage;
+    QTest::newRow("pt_BR.UTF-8, no Portuguese shipped")
+        << QStringList{"LANG=pt_BR.UTF-8"} << english << qtEnglish << usage;
+    QTest::newRow("LANGUAGE=fi:ja, Japanese after a language not shipped")
+        << QStringList{"LANGUAGE=fi:ja", "LANG=fi_FI.UTF-8"} << japanese << qtJapanese
+        << japaneseUsage;
     QTest::newRow("LANGUAGE=en:ja over LANG=ja_JP.UTF-8")
         << QStringList{"LANGUAGE=en:ja", "LANG=ja_JP.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LANGUAGE=ja:en over LANG=en_US.UTF-8")
         << QStringList{"LANGUAGE=ja:en", "LANG=en_US.UTF-8"} << japanese << qtJapanese
         << japaneseUsage;
-    QTest::newRow("LANGUAGE=de:en, the first language shipped")
-        << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << english << qtEnglish << usage;
+    QTest::newRow("LANGUAGE=fi:en, the first language shipped")
+        << QStringList{"LANGUAGE=fi:en", "LANG=fi_FI.UTF-8"} << english << qtEnglish << usage;
+    QTest::newRow("LANGUAGE=fi:de, the first language shipped")
+        << QStringList{"LANGUAGE=fi:de", "LANG=fi_FI.UTF-8"} << german << qtGerman
+        << "Aufruf: tavik";
     QTest::newRow("LC_ALL=en_US.UTF-8 over LANG=ja_JP.UTF-8")
         << QStringList{"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << english << qtEnglish << usage;
     QTest::newRow("LC_MESSAGES=en_US.UTF-8 over LANG=ja_JP.UTF-8")
@@ -202,10 +235,31 @@ void LanguagesTest::everyCaptionFits_data() {
     }
 }
 
+// Whether a control of the panel overlaps none of the others.
+bool clearOfOthers(QWidget* control) {
+    for (QWidget* other :
+         control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != control && other->geometry().intersects(control->geometry()))
+            return false;
+    return true;
+}
+
+// The characters of a caption that its control's font does not have.
+QString missingCharacters(QWidget* control, const QString& caption) {
+    const QFontMetrics metrics(control->font());
+    QString missing;
+    for (const char32_t c : caption.toUcs4())
+        if (!metrics.inFontUcs4(c))
+            missing += QString::fromUcs4(&c, 1);
+    return missing;
+}
+
 // Each caption takes no more room than the layout's box for it, or than the
 // game's own caption there where that is already wider in the desktop's
-// faces (delay, リセット with its picture); the panel's caption stays clear of
-// every control, as the game's own does.
+// faces (delay, リセット with its picture), and is drawn in a font that has
+// its characters, as the game maps the faces for the translation's
+// captions; the panel's caption stays clear of every control, as the game's
+// own does.
 void LanguagesTest::everyCaptionFits() {
     QFETCH(QString, translation);
     QSize own[std::size(captionBoxes)];
@@ -217,20 +271,35 @@ void LanguagesTest::everyCaptionFits() {
     QTranslator translator;
     QVERIFY(translator.load(translation));
     QCoreApplication::installTranslator(&translator);
-    auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    installFontSubstitutes(Words::captions());
+    auto removed = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        installFontSubstitutes(Words::captions());
+    });
     GameFixture f(Start::created);
     for (std::size_t i = 0; i < std::size(captionBoxes); ++i) {
         const CaptionBox& box = captionBoxes[i];
         const QSize room = box.designed.expandedTo(own[i]);
-        const QSize taken = takes(f.control(box.control));
-        QVERIFY2(taken.width() <= room.width() && taken.height() <= room.height(),
+        QWidget* control = f.control(box.control);
+        const QSize taken = takes(control);
+        // A label as tall as its language's face draws it may be taller than
+        // the game's own, where it stays clear of every other control.
+        const bool tallLabelClear = qobject_cast<QLabel*>(control) && clearOfOthers(control);
+        QVERIFY2(taken.width() <= room.width() &&
+                     (taken.height() <= room.height() || tallLabelClear),
                  qPrintable(QString("%1 takes %2 × %3, its box is %4 × %5")
                                 .arg(box.control)
                                 .arg(taken.width())
                                 .arg(taken.height())
                                 .arg(room.width())
                                 .arg(room.height())));
+        const QString missing = missingCharacters(control, control->property("text").toString());
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QString("%1's font has no %2").arg(box.control, missing)));
     }
+    QVERIFY2(
+        missingCharacters(f.desktopWindow().findChild<PanelFrame*>(), Words::title()).isEmpty(),
+        "the panel's font has not every character of the title");
     const QRect caption = panelCaption(f.desktopWindow());
     for (QWidget* control : f.desktopWindow().findChild<PanelFrame*>()->findChildren<QWidget*>(
              Qt::FindDirectChildrenOnly))

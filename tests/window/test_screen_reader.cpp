@@ -124,13 +124,14 @@ void ScreenReaderTest::messages_data() {
     row("a pick on an empty tower says nothing",
         {"edtDelay", {{Qt::Key_2, Qt::ControlModifier}}, {}});
     row("Escape with nothing held says nothing", {"edtDelay", {{Qt::Key_Escape}}, {}});
-    row("Ctrl+N", {"edtDelay", {{Qt::Key_N, Qt::ControlModifier}}, {"新しいゲーム、円盤7枚。"}});
+    row("Ctrl+N",
+        {"edtDelay", {{Qt::Key_N, Qt::ControlModifier}}, {"円盤7枚で新しいゲームを始めます。"}});
     row("Enter in the delay box: the solve's start and end only",
         {"edtDelay",
          {{Qt::Key_Return}},
-         {"自動で解きます、円盤7枚。", "自動で解き終わりました。"}});
+         {"円盤7枚を自動で解きます。", "自動で解き終わりました。"}});
     row("F1 says the keys", {"edtTower", {{Qt::Key_F1}}, {Words::spokenKeys()}});
-    row("Up in the count box", {"edtTower", {up}, {"新しいゲーム、円盤8枚。"}});
+    row("Up in the count box", {"edtTower", {up}, {"円盤8枚で新しいゲームを始めます。"}});
 }
 
 // Each thing the player does is said once, and the focus stays where it
@@ -186,7 +187,7 @@ void ScreenReaderTest::keysInEachLanguage_data() {
            "Ctrl+2: pick up the top disk of tower 2, or put the held disk on it. "
            "Ctrl+3: pick up the top disk of tower 3, or put the held disk on it. "
            "Esc: put the held disk back on its own tower. "
-           "Ctrl+N: start the game again with the number in Disks (Reset). "
+           "Ctrl+N: start a new game with the number of disks in the n box (Reset). "
            "Ctrl+Q: end the game (Quit). "
            "The playfield's description lists the disks of each tower from the bottom up. "
            "F2: read the playfield. Up and Down arrows in the disks box: more or fewer disks. "

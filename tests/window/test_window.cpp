@@ -686,8 +686,8 @@ void WindowTest::windowAndPanelRoles_data() {
 
 // A screen reader announces the game by its window's frame, and finds the
 // controls in a panel inside it, not in a second, nameless window; the
-// window's description is one sentence that names the key that lists the
-// keys, and that list names every key.
+// window's description is two short sentences, what the game is and the key
+// that lists the keys, and that list names every key.
 void WindowTest::windowAndPanelRoles() {
     QFETCH(QString, part);
     QFETCH(int, role);
@@ -714,8 +714,9 @@ void WindowTest::windowAndPanelRoles() {
     QCOMPARE(found, children);
     if (part == "window") {
         const QString description = iface->text(QAccessible::Description);
+        QVERIFY(description.startsWith(Words::title()));
         QVERIFY(description.contains("F1"));
-        QCOMPARE(description.count(QString("。")), 1);
+        QCOMPARE(description.count(QString("。")), 2);
         const QString keys = Words::spokenKeys();
         for (const char* key : {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Esc: ", "Ctrl+N: ", "Ctrl+Q: ",
                                 "F2: ", "上矢印", "下矢印", "Enter: ", "Tab: "})
