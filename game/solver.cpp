@@ -11,11 +11,14 @@
 void Thanoi::btnAutoClick() {
     // The solve starts from a true picture of the start position. Only when
     // the window shows something else is the scene drawn anew, with a new
-    // sky; a start position already on screen keeps its stars.
+    // sky, and the moon where it stood; a start position already on screen
+    // keeps its stars.
     const bool startShown = game.startShown && !game.redrawDue;
     init();
-    if (!startShown)
+    if (!startShown) {
         gamen();
+        keepMoon();
+    }
     report({GameReport::Kind::solveStarted, game.dan, {}});
     Movetower(game.dan, 1, 3, 2);
     game.redrawDue = false;

@@ -119,6 +119,10 @@ class Thanoi : public Form {
     void gamen(); // gamen (画面): the screen, the whole scene drawn anew
     void MTimerTimer();
     void moon();
+    // The moon drawn again where it stands, after a full redraw that is no
+    // animation tick (a solve's): it stays where it was, and its next step
+    // paints this place over as usual.
+    void keepMoon();
 
     // Clocks (panel/clocks.cpp).
     void PTimerTimer();
@@ -133,6 +137,8 @@ class Thanoi : public Form {
     void btnExitClick();
 
   private:
+    // The crescent in the moon's box at x, y.
+    void crescent(int x, int y);
     // Tells the front end what a handler did.
     void report(const GameReport& what);
 
