@@ -14,7 +14,7 @@
 // front.
 std::string WindowSummary();
 
-// The keys that the window's own list of its playing keys leaves out, said
+// The keys that the window's own list of its playing keys leaves out, shown
 // after it on the key that asks for them (F1).
 std::string KeysMessage();
 

@@ -241,5 +241,17 @@ Keys in the window, wherever the focus is:
         <comment>the disk-count box and its spinner, to screen readers</comment>
         <translation>Disks</translation>
     </message>
+    <message>
+        <source>操作キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>現在時刻は %1、前回のリセットからの経過時間は %2 です。</source>
+        <translation>The time is %1; since the last reset: %2.</translation>
+    </message>
+    <message>
+        <source>現在時刻と前回のリセットからの経過時間を読み上げる</source>
+        <translation>say the time of day and the time since the last reset</translation>
+    </message>
 </context>
 </TS>

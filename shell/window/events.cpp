@@ -12,6 +12,7 @@
 #include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/error_box.h"
+#include "shell/window/key_repeats.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
 
@@ -181,6 +182,9 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
         // typed into the box.
         auto typed = std::make_shared<char32_t>(text.front().unicode());
         hanoi_.Handle([this, typed] { hanoi_.edtDelayKeyPress(*typed); });
+        // A key that started a solve starts no other while it is held.
+        if (*typed == 0)
+            keyRepeats_->taken(*key);
         return *typed == 0;
     }
     if (watched == widgetOf(hanoi_.edtTower)) {

@@ -72,6 +72,14 @@ QString Words::spokenKeys() {
         .arg(windowDescription(), QString::fromStdString(KeysMessage()));
 }
 
+QString Words::keyListTitle() {
+    return tr("操作キー");
+}
+
+QString Words::clocksSaid(const QString& timeOfDay, const QString& elapsed) {
+    return tr("現在時刻は %1、前回のリセットからの経過時間は %2 です。").arg(timeOfDay, elapsed);
+}
+
 QString Words::timeOfDayDescription() {
     return tr("現在の時刻");
 }
@@ -134,6 +142,8 @@ QString Words::keyDoes(const PlayKey& key) {
         return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCountName(), reset());
     case PlayKey::Action::Quit:
         return tr("ゲームを終了する（%1）").arg(quit());
+    case PlayKey::Action::Clocks:
+        return tr("現在時刻と前回のリセットからの経過時間を読み上げる");
     }
     return {};
 }

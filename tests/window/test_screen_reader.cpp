@@ -1,8 +1,8 @@
 // What a screen reader's player gets from the window: one message for each
 // thing that happened, said wherever the focus is and without moving it
-// (the keys, the panel's commands, a solve, an error box), the keys and the
-// board on F1 and F2, and the disk count changed from its box by Up and Down
-// as its spinner changes it.
+// (the keys, the panel's commands, a solve, an error box), the board and the
+// clocks on F2 and F3, the box of the keys on F1, and the disk count changed
+// from its box by Up and Down as its spinner changes it.
 
 #include "game/spoken_messages.h"
 #include "game/state.h"
@@ -10,16 +10,19 @@
 #include "support/fixture.h"
 #include "support/test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -91,6 +94,7 @@ class ScreenReaderTest : public QObject {
     void messages_data();
     void messages();
     void boardKey();
+    void clocksKey();
     void keysInEachLanguage_data();
     void keysInEachLanguage();
     void errorBoxClosed();
@@ -129,7 +133,6 @@ void ScreenReaderTest::messages_data() {
         {"edtDelay",
          {{Qt::Key_Return}},
          {"自動で解きます、円盤7枚。", "自動で解き終わりました。"}});
-    row("F1 says the keys", {"edtTower", {{Qt::Key_F1}}, {Words::spokenKeys()}});
     row("Up in the count box", {"edtTower", {up}, {"新しいゲーム、円盤8枚。"}});
 }
 
@@ -164,50 +167,100 @@ void ScreenReaderTest::boardKey() {
             "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7"});
 }
 
-void ScreenReaderTest::keysInEachLanguage_data() {
-    QTest::addColumn<QString>("translation");
-    QTest::addColumn<QString>("keys");
-    QTest::newRow("Japanese, the game's own")
-        << QString()
-        << "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
-           "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
-           "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
-           "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。"
-           "Esc: 持っている円盤を元の塔に戻す。"
-           "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。"
-           "Ctrl+Q: ゲームを終了する（終了）。"
-           "盤面の説明に、各塔の円盤が下から順に書かれています。"
-           "F2: 盤面を読み上げる。段の欄で上矢印、下矢印: 段を増やす、減らす。"
-           "delay の欄で Enter: 自動で解く。Tab: delay の欄と段の欄を行き来する。";
-    QTest::newRow("English")
-        << ":/i18n/tavik_en.qm"
-        << "A left click picks up the top disk of a tower, a right click puts it down. "
-           "Ctrl+1: pick up the top disk of tower 1, or put the held disk on it. "
-           "Ctrl+2: pick up the top disk of tower 2, or put the held disk on it. "
-           "Ctrl+3: pick up the top disk of tower 3, or put the held disk on it. "
-           "Esc: put the held disk back on its own tower. "
-           "Ctrl+N: start the game again with the number in Disks (Reset). "
-           "Ctrl+Q: end the game (Quit). "
-           "The playfield's description lists the disks of each tower from the bottom up. "
-           "F2: read the playfield. Up and Down arrows in the disks box: more or fewer disks. "
-           "Enter in the delay box: solve. Tab: between the delay box and the disks box.";
+// F3 says the two clocks as they show, wherever the focus is.
+void ScreenReaderTest::clocksKey() {
+    GameFixture f;
+    f.startGame("7", "0");
+    f->edtNT.SetText("12:34:56");
+    f->edtPT.SetText("00:00:07");
+    f.control("edtTower")->setFocus();
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    strike({{Qt::Key_F3}});
+    QCOMPARE(wordsOf(spy),
+             QStringList{"現在時刻は 12:34:56、前回のリセットからの経過時間は 00:00:07 です。"});
+    QCOMPARE(f.control<QLineEdit>("edtTower")->text(), QString("7"));
 }
 
-// F1 says the window's list of keys and then the keys it leaves out, the
-// two joined as the player's language joins two sentences.
+void ScreenReaderTest::keysInEachLanguage_data() {
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("Japanese, the game's own, closed by Esc")
+        << QString() << "操作キー"
+        << "左クリックで塔の一番上の円盤を選び、右クリックで置きます。\n"
+           "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。\n"
+           "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。\n"
+           "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。\n"
+           "Esc: 持っている円盤を元の塔に戻す。\n"
+           "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。\n"
+           "Ctrl+Q: ゲームを終了する（終了）。\n"
+           "F3: 現在時刻と前回のリセットからの経過時間を読み上げる。\n"
+           "盤面の説明に、各塔の円盤が下から順に書かれています。\n"
+           "F2: 盤面を読み上げる。\n段の欄で上矢印、下矢印: 段を増やす、減らす。\n"
+           "delay の欄で Enter: 自動で解く。\nTab: delay の欄と段の欄を行き来する。"
+        << int(Qt::Key_Escape);
+    QTest::newRow("English, closed by Enter")
+        << ":/i18n/tavik_en.qm"
+        << "Keys"
+        << "A left click picks up the top disk of a tower, a right click puts it down.\n"
+           "Ctrl+1: pick up the top disk of tower 1, or put the held disk on it.\n"
+           "Ctrl+2: pick up the top disk of tower 2, or put the held disk on it.\n"
+           "Ctrl+3: pick up the top disk of tower 3, or put the held disk on it.\n"
+           "Esc: put the held disk back on its own tower.\n"
+           "Ctrl+N: start the game again with the number in Disks (Reset).\n"
+           "Ctrl+Q: end the game (Quit).\n"
+           "F3: say the time of day and the time since the last reset.\n"
+           "The playfield's description lists the disks of each tower from the bottom up.\n"
+           "F2: read the playfield.\nUp and Down arrows in the disks box: more or fewer disks.\n"
+           "Enter in the delay box: solve.\nTab: between the delay box and the disks box."
+        << int(Qt::Key_Return);
+}
+
+// F1 shows the window's list of keys and then the keys it leaves out, a
+// sentence a line, in a box of its own that a screen reader reads as it
+// reads the error box; nothing is said beside it. Esc or Enter closes it,
+// the focus is back where it was, and the playing keys play again.
 void ScreenReaderTest::keysInEachLanguage() {
     QFETCH(QString, translation);
+    QFETCH(QString, title);
     QFETCH(QString, keys);
+    QFETCH(int, closingKey);
     QTranslator translator;
     QVERIFY(translation.isEmpty() || translator.load(translation));
     QCoreApplication::installTranslator(&translator);
     auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     GameFixture f;
     f.startGame("7", "0");
-    f.control("edtDelay")->setFocus();
+    QWidget* delay = f.control("edtDelay");
+    delay->setFocus();
     QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    QString shownTitle, shownText;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool open = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownTitle = box->windowTitle();
+        shownText = box->text();
+        role = QAccessible::queryAccessibleInterface(box)->role();
+        // A playing key does nothing while the box is open.
+        QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key(closingKey));
+        open = box->isVisible();
+    });
     strike({{Qt::Key_F1}});
-    QCOMPARE(wordsOf(spy), QStringList{keys});
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownText, keys);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QVERIFY(!open);
+    QCOMPARE(wordsOf(spy), QStringList());
+    QCOMPARE(f.beeps.kinds.size(), std::size_t(0));
+    QVERIFY(activateAgain(f.desktopWindow()));
+    QCOMPARE(QApplication::focusWidget(), delay);
+    strike({{Qt::Key_1, Qt::ControlModifier}});
+    QCOMPARE(f.beeps.kinds.size(), std::size_t(1));
 }
 
 // Once an error box has closed, what stays as it was is said, after the
