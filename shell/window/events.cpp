@@ -122,6 +122,21 @@ void DesktopWindow::wireEvents() {
     route(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
     route(delaySpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
     route(delaySpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
+    // A half held down through a solve repeats its step at most once for the
+    // whole solve, as a timer ticks once after it.
+    auto repeat = [this, form](SpinButtonWidget* spin, auto signal, const SpinHalf* half,
+                               void (Thanoi::*handler)()) {
+        connect(spin, signal, this, [form, half, handler] {
+            form->HandleRepeat(half, [form, handler] { (form->*handler)(); });
+        });
+    };
+    repeat(countSpin, &SpinButtonWidget::downRepeat, countSpin->downHalf(),
+           &Thanoi::SpnBtnDanDownClick);
+    repeat(countSpin, &SpinButtonWidget::upRepeat, countSpin->upHalf(), &Thanoi::SpnBtnDanUpClick);
+    repeat(delaySpin, &SpinButtonWidget::downRepeat, delaySpin->downHalf(),
+           &Thanoi::SpnBtnDelayDownClick);
+    repeat(delaySpin, &SpinButtonWidget::upRepeat, delaySpin->upHalf(),
+           &Thanoi::SpnBtnDelayUpClick);
     for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer})
         connect(widgetOf<QTimer>(*timer), &QTimer::timeout, this,
                 [form, timer] { form->TimerTicked(*timer); });
