@@ -1,6 +1,7 @@
 #include "bench/floor_panel.h"
 
 #include "shell/desktop/fonts.h"
+#include "shell/widgets/panel_label.h"
 #include "shell/widgets/qt_color.h"
 #include "shell/window/words.h"
 
@@ -10,17 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel* addLabel(QWidget* panel, const QString& text, QPoint place, const QFont& font,
-                 Color color) {
-    auto* label = new QLabel(text, panel);
-    label->move(place);
-    label->setFont(font);
-    label->setAutoFillBackground(true);
-    setColors(label, QPalette::Window, clTeal, QPalette::WindowText, color);
-    label->adjustSize();
-    return label;
-}
 
 // No box takes the focus, so no text cursor blinks: the idle game's cursor
 // stops blinking before its idle CPU is counted.
@@ -41,17 +31,17 @@ QLineEdit* addFloorPanel(QWidget* window) {
     panel->setAutoFillBackground(true);
     setColors(panel, QPalette::Window, clTeal, QPalette::WindowText, clLime);
 
-    QLabel* caption =
-        addLabel(panel, Words::title(), {0, 0}, captionFont(faceJsMincho, 19, QFont::Bold), clLime);
+    QLabel* caption = makePanelLabel(panel, Words::title(), {0, 0},
+                                     captionFont(faceJsMincho, 19, QFont::Bold), clLime);
     caption->move((panel->width() - caption->width()) / 2,
                   (panel->height() - caption->height()) / 2);
     const QFont mincho13 = captionFont(faceJsMincho, 13);
-    addLabel(panel, Words::timeOfDay(), {24, 8}, mincho13, clAqua);
-    addLabel(panel, Words::elapsed(), {24, 44}, mincho13, clAqua);
-    addLabel(panel, Words::resetNote(), {120, 48}, captionFont(faceJsGothic, 11), clAqua);
-    addLabel(panel, Words::mouseKeys(), {192, 14}, captionFont(faceMsPGothic, 13), clWhite);
-    addLabel(panel, Words::diskCount(), {248, 60}, captionFont(faceJsMincho, 16), clRed);
-    addLabel(panel, Words::delay(), {336, 24}, captionFont(faceJsGothic, 12), clAqua);
+    makePanelLabel(panel, Words::timeOfDay(), {24, 8}, mincho13, clAqua);
+    makePanelLabel(panel, Words::elapsed(), {24, 44}, mincho13, clAqua);
+    makePanelLabel(panel, Words::resetNote(), {120, 48}, captionFont(faceJsGothic, 11), clAqua);
+    makePanelLabel(panel, Words::mouseKeys(), {192, 14}, captionFont(faceMsPGothic, 13), clWhite);
+    makePanelLabel(panel, Words::diskCount(), {248, 60}, captionFont(faceJsMincho, 16), clRed);
+    makePanelLabel(panel, Words::delay(), {336, 24}, captionFont(faceJsGothic, 12), clAqua);
 
     auto* button = new QPushButton(Words::solve(), panel);
     button->setGeometry(420, 12, 69, 20);

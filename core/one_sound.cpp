@@ -1,6 +1,6 @@
 #include "one_sound.h"
 
-#include "platform.h"
+#include "event_sounds.h"
 
 namespace {
 constexpr std::uint32_t retryAfterMs = 500;
@@ -16,8 +16,7 @@ void OneSound::Beep(unsigned kind, std::uint32_t now) {
     // Play ids are never 0, which stands for no sound.
     if (++lastId_ == 0)
         lastId_ = 1;
-    const char* event = kind == MB_ICONEXCLAMATION ? "dialog-warning" : "dialog-information";
-    failed_ = !output_.Start(lastId_, event);
+    failed_ = !output_.Start(lastId_, ThemeSoundOf(kind));
     failedAt_ = now;
     playingId_ = failed_ ? 0 : lastId_;
     playingKind_ = kind;

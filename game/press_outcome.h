@@ -1,10 +1,10 @@
 #pragma once
-// What a press on the playfield did, as the mouse-play handler decides it.
+// What a press on the playfield did, as the rule of play decides it
+// (game/play_rule.h), and why a press did nothing.
 
 struct PressOutcome {
     enum class Kind {
-        // Nothing changed: no top disk under a pick, a pick while a disk is
-        // held, a place with nothing held, a press beside the towers.
+        // Nothing changed; `reason` says why.
         nothing,
         // Disk `disk` picked up from tower `from`.
         picked,
@@ -15,10 +15,26 @@ struct PressOutcome {
         // whose top disk `blocker` is smaller.
         refused,
     };
+    // Why a press did nothing; none for the other kinds (a refusal's reason
+    // is its blocker).
+    enum class Reason {
+        none,
+        // A press beside the three towers' columns.
+        offTowers,
+        // A mouse press in a tower's column, but not on its top disk's row.
+        offTopRow,
+        // A pick on a tower with no disk.
+        emptyTower,
+        // A pick while a disk is held.
+        holding,
+        // A place with no disk held.
+        nothingHeld,
+    };
     Kind kind = Kind::nothing;
     int disk = 0;
     int from = 0;
     int to = 0;
     int blocker = 0;
+    Reason reason = Reason::none;
     bool operator==(const PressOutcome&) const = default;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the playfield with its canvas, the control panel, and
 // every routine of the game as a method. Each method is defined in the
-// folder of its subsystem: set-up, towers, mouse play and solver in game/,
+// folder of its subsystem: set-up, towers, manual play and solver in game/,
 // drawing in scene/, clocks and panel commands in panel/; the window's
 // events as the front ends hand them over in game/window_events.cpp. The
 // real window and its controls come from the front end (shell/ for the
@@ -16,6 +16,7 @@
 #include "core/mouse_button.h"
 #include "game/field_press.h"
 #include "game/game_report.h"
+#include "game/play_rule.h"
 
 #include <functional>
 #include <memory>
@@ -84,9 +85,11 @@ class Thanoi : public Form {
     bool WindowActivated();
     // A tick of MTimer or PTimer.
     void TimerTicked(const Timer& timer);
-    // A press on the playfield, by the mouse or a key. The press is found
-    // when it runs, from the towers as they stand then; none does nothing.
-    void FieldPressed(std::function<std::optional<FieldPress>()> findPress);
+    // A press of the mouse on the playfield.
+    void FieldPressed(const FieldPress& press);
+    // A key's press on a tower. The press is found when it runs, from the
+    // towers as they stand then; none does nothing.
+    void TowerPressed(std::function<std::optional<TowerPress>()> findPress);
     // The front end hears each report of the game through this, as it
     // happens.
     void Listen(std::function<void(const GameReport&)> listener);
@@ -101,8 +104,12 @@ class Thanoi : public Form {
     void disk(int t, Color colour);
     void Move(int from, int to);
 
-    // Mouse play (game/mouse_play.cpp): the press's outcome is reported.
+    // Manual play (game/manual_play.cpp): the mouse's press, turned into a
+    // press on a tower, and a press on a tower by the mouse or a key, played
+    // as the rule of play decides it (game/play_rule.h). Each press's
+    // outcome is reported.
     void FormMouseDown(TMouseButton Button, int X, int Y);
+    void PressTower(TowerPress press);
 
     // Automatic solver (game/solver.cpp).
     void btnAutoClick();

@@ -1,7 +1,7 @@
 // The window's events as both front ends hand them over: the creation, the
-// first activation, the timers' ticks and the presses on the playfield, each
-// run through the form's dispatcher, and the reports that tell the front end
-// what a handler did.
+// first activation, the timers' ticks, the mouse's presses and the keys' presses on
+// the towers, each run through the form's dispatcher, and the reports that
+// tell the front end what a handler did.
 
 #include "game/thanoi.h"
 
@@ -39,10 +39,14 @@ void Thanoi::TimerTicked(const Timer& timer) {
         dispatcher.DeliverTick(&timer, [this] { PTimerTimer(); });
 }
 
-void Thanoi::FieldPressed(std::function<std::optional<FieldPress>()> findPress) {
+void Thanoi::FieldPressed(const FieldPress& press) {
+    Handle([this, press] { FormMouseDown(press.button, press.x, press.y); });
+}
+
+void Thanoi::TowerPressed(std::function<std::optional<TowerPress>()> findPress) {
     Handle([this, findPress = std::move(findPress)] {
-        if (const std::optional<FieldPress> press = findPress())
-            FormMouseDown(press->button, press->x, press->y);
+        if (const std::optional<TowerPress> press = findPress())
+            PressTower(*press);
     });
 }
 

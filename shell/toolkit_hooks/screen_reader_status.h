@@ -1,6 +1,8 @@
 #pragma once
 // A screen reader turned on or off while the game runs.
 //
+// Qt 6.4 only: the whole of it; on a later Qt it does nothing.
+//
 // Checked on Qt 6.4.2 (Debian 12), which needs it, and on Qt 6.8.2 (Debian
 // 13) and 6.11 (Debian testing), which do not. The accessibility check
 // (atspi_check.sh), which turns a screen reader on while the game runs and

@@ -74,7 +74,7 @@ class DesktopWindow : public QWidget, public FormPeer {
     // of (shell/window/playfield_view.h).
     void tellPlayfield(const std::string& text);
     // Tells the player, through a screen reader, what just happened, without
-    // moving the focus (shell/toolkit_hooks/spoken_notice.h).
+    // moving the focus (shell/window/spoken_notice.h).
     void say(const std::string& words);
     // Says sayOnReturn_, if any, once the window has its focus back.
     void sayAfterReturn();

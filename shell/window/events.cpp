@@ -9,12 +9,12 @@
 #include "game/playfield_text.h"
 #include "game/spoken_messages.h"
 #include "game/state.h"
-#include "shell/toolkit_hooks/spoken_notice.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/error_box.h"
 #include "shell/window/key_repeats.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -181,7 +181,7 @@ void DesktopWindow::mousePressEvent(QMouseEvent* e) {
     }
     const int x = static_cast<int>(std::floor(e->position().x()));
     const int y = static_cast<int>(std::floor(e->position().y()));
-    hanoi_.FieldPressed([press = FieldPress{button, x, y}] { return std::optional(press); });
+    hanoi_.FieldPressed({button, x, y});
 }
 
 bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {

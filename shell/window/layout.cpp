@@ -7,16 +7,17 @@
 #include "core/form_layout.h"
 #include "core/platform.h"
 #include "shell/desktop/fonts.h"
-#include "shell/toolkit_hooks/spoken_notice.h"
-#include "shell/toolkit_hooks/text_box.h"
 #include "shell/widgets/frame_cache_style.h"
 #include "shell/widgets/panel_frame.h"
+#include "shell/widgets/panel_label.h"
 #include "shell/widgets/pictures.h"
 #include "shell/widgets/qt_color.h"
 #include "shell/widgets/spin_button.h"
+#include "shell/widgets/text_box.h"
 #include "shell/window/length_bound.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
+#include "shell/window/spoken_notice.h"
 #include "shell/window/words.h"
 
 #include <QLabel>
@@ -28,19 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel* makeLabel(QWidget* panel, const QString& text, QPoint place, const QFont& font,
-                  Color color) {
-    auto* label = new QLabel(text, panel);
-    label->move(place);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    setColors(label, QPalette::Window, clTeal, QPalette::WindowText, color);
-    // Labels size themselves to their text.
-    label->adjustSize();
-    return label;
-}
 
 QLineEdit* makeEdit(QWidget* panel, const char* text, QRect place, const QFont& font) {
     auto* edit = new TextBox(QString::fromUtf8(text), panel);
@@ -216,14 +204,14 @@ void DesktopWindow::buildPanel() {
     panelOrder_ = {delay, elapsed, tower, countSpin, timeOfDay, solve, quit, reset, delaySpin};
 
     const QFont mincho13 = captionFont(faceJsMincho, 13);
-    bound(hanoi_.lblGenzai, makeLabel(panel, Words::timeOfDay(), {24, 8}, mincho13, clAqua));
-    bound(hanoi_.lblKeika, makeLabel(panel, Words::elapsed(), {24, 44}, mincho13, clAqua));
-    bound(hanoi_.LblReset,
-          makeLabel(panel, Words::resetNote(), {120, 48}, captionFont(faceJsGothic, 11), clAqua));
-    bound(hanoi_.Label1,
-          makeLabel(panel, Words::mouseKeys(), {192, 14}, captionFont(faceMsPGothic, 13), clWhite));
-    bound(hanoi_.lblDan,
-          makeLabel(panel, Words::diskCount(), {248, 60}, captionFont(faceJsMincho, 16), clRed));
+    bound(hanoi_.lblGenzai, makePanelLabel(panel, Words::timeOfDay(), {24, 8}, mincho13, clAqua));
+    bound(hanoi_.lblKeika, makePanelLabel(panel, Words::elapsed(), {24, 44}, mincho13, clAqua));
+    bound(hanoi_.LblReset, makePanelLabel(panel, Words::resetNote(), {120, 48},
+                                          captionFont(faceJsGothic, 11), clAqua));
+    bound(hanoi_.Label1, makePanelLabel(panel, Words::mouseKeys(), {192, 14},
+                                        captionFont(faceMsPGothic, 13), clWhite));
+    bound(hanoi_.lblDan, makePanelLabel(panel, Words::diskCount(), {248, 60},
+                                        captionFont(faceJsMincho, 16), clRed));
     bound(hanoi_.LblSpeed,
-          makeLabel(panel, Words::delay(), {336, 24}, captionFont(faceJsGothic, 12), clAqua));
+          makePanelLabel(panel, Words::delay(), {336, 24}, captionFont(faceJsGothic, 12), clAqua));
 }

@@ -1,8 +1,9 @@
 // The keys that play (shell/window/play_key_list.h), bound wherever the
 // keyboard focus is in the window. They are window shortcuts, so they
-// reach no control: they type nothing into the boxes and move no focus. What
-// a tower key or Escape does is the press it stands for (game/key_play.cpp);
-// Ctrl+N and Ctrl+Q click their buttons, so they run what a click runs.
+// reach no control: they type nothing into the boxes and move no focus. A
+// tower key or Escape presses on a tower (game/key_play.cpp), as the mouse
+// does on its column; Ctrl+N and Ctrl+Q click their buttons, so they run
+// what a click runs.
 // F1 shows the keys in a box of their own, which a screen reader reads; F2
 // and F3 say the board and the clocks to a screen reader's player. Each key
 // acts once however long it is held (shell/window/key_repeats.h).
@@ -57,10 +58,10 @@ void DesktopWindow::showKeyList() {
 void DesktopWindow::playKey(const PlayKey& key) {
     switch (key.action) {
     case PlayKey::Action::Tower:
-        hanoi_.FieldPressed([t = key.tower] { return std::optional(TowerKeyPress(game, t)); });
+        hanoi_.TowerPressed([t = key.tower] { return std::optional(TowerKeyPress(game, t)); });
         break;
     case PlayKey::Action::PutBack:
-        hanoi_.FieldPressed([] { return PutBackPress(game); });
+        hanoi_.TowerPressed([] { return PutBackPress(game); });
         break;
     case PlayKey::Action::NewGame:
         widgetOf<QPushButton>(hanoi_.BBReset)->click();

@@ -77,6 +77,7 @@ void ShowWindowBox(QWidget* window, const QString& name, QMessageBox::Icon icon,
     QMessageBox& box = boxOf(window, name, icon);
     box.setWindowTitle(caption);
     box.setText(text);
+    // Qt 6.4 only: the version check; the description is Qt 6.8's.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Orca 48 (with Qt 6.8, Debian 13) reads an alert by its name and
     // description and says nothing of the box's text otherwise; Orca 43

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -50,10 +51,9 @@ void reset(NullGame& g, Journal& journal) {
 
 // Tower 3's key: the press it stands for is found when it runs.
 void towerThreeKey(NullGame& g, Journal& journal) {
-    g->Handle([&g, &journal] {
+    g->TowerPressed([&journal] {
         journal.entries.push_back("Ctrl+3");
-        const FieldPress press = TowerKeyPress(game, 3);
-        g->FormMouseDown(press.button, press.x, press.y);
+        return std::optional(TowerKeyPress(game, 3));
     });
 }
 

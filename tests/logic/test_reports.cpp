@@ -17,6 +17,7 @@
 namespace {
 
 using Kind = PressOutcome::Kind;
+using Reason = PressOutcome::Reason;
 
 struct Press {
     TMouseButton button;
@@ -55,10 +56,31 @@ const PressCase pressCases[] = {
      {mbMiddle, columnCentre[1], 178},
      {Kind::picked, 1, 1, 0, 0},
      "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7"},
-    {"pick a disk under the top", {}, {mbLeft, columnCentre[1], 274}, {}, ""},
-    {"pick on an empty tower", {}, {mbLeft, columnCentre[2], 274}, {}, ""},
-    {"place with nothing held", {}, {mbRight, columnCentre[3], 100}, {}, ""},
-    {"press right of the towers", {}, {mbLeft, 3 * columnWidth, 178}, {}, ""},
+    {"pick a disk under the top",
+     {},
+     {mbLeft, columnCentre[1], 274},
+     {.reason = Reason::offTopRow},
+     ""},
+    {"pick on an empty tower",
+     {},
+     {mbLeft, columnCentre[2], 274},
+     {.reason = Reason::offTopRow},
+     ""},
+    {"pick on an empty tower's base line",
+     {},
+     {mbLeft, columnCentre[2], 290},
+     {.reason = Reason::emptyTower},
+     ""},
+    {"place with nothing held",
+     {},
+     {mbRight, columnCentre[3], 100},
+     {.reason = Reason::nothingHeld},
+     ""},
+    {"press right of the towers",
+     {},
+     {mbLeft, 3 * columnWidth, 178},
+     {.reason = Reason::offTowers},
+     ""},
     {"place on an empty tower",
      {{mbLeft, columnCentre[1], 178}},
      {mbRight, columnCentre[3], 100},
@@ -72,7 +94,7 @@ const PressCase pressCases[] = {
     {"pick while a disk is held",
      {{mbLeft, columnCentre[1], 178}},
      {mbLeft, columnCentre[1], 178},
-     {},
+     {.reason = Reason::holding},
      ""},
     {"place on a smaller disk",
      {{mbLeft, columnCentre[1], 178},
@@ -100,13 +122,11 @@ TEST_P(PressReports, OutcomeAndWords) {
     NullGame g;
     g.startGame("7");
     for (const Press& p : c.before)
-        g->FieldPressed([p] { return std::optional(FieldPress{p.button, p.x, p.y}); });
+        g->FieldPressed({p.button, p.x, p.y});
     NullWindow& w = g.nullWindow();
     w.reports.clear();
 
-    g->FieldPressed([&c] {
-        return std::optional(FieldPress{c.press.button, c.press.x, c.press.y});
-    });
+    g->FieldPressed({c.press.button, c.press.x, c.press.y});
 
     ASSERT_EQ(w.reports.size(), 1u);
     EXPECT_EQ(w.reports[0].kind, GameReport::Kind::press);
@@ -129,7 +149,7 @@ TEST(Reports, NoPressReportsNothing) {
     NullGame g;
     g.startGame("7");
     g.nullWindow().reports.clear();
-    g->FieldPressed([] { return std::optional<FieldPress>(); });
+    g->TowerPressed([] { return std::optional<TowerPress>(); });
     EXPECT_TRUE(g.nullWindow().reports.empty());
 }
 

@@ -36,11 +36,11 @@ void run(NullGame& g, Act act) {
     case Act::tower2:
     case Act::tower3: {
         const int t = static_cast<int>(act) - static_cast<int>(Act::tower1) + 1;
-        g->FieldPressed([t] { return std::optional(TowerKeyPress(game, t)); });
+        g->TowerPressed([t] { return std::optional(TowerKeyPress(game, t)); });
         break;
     }
     case Act::escape:
-        g->FieldPressed([] { return PutBackPress(game); });
+        g->TowerPressed([] { return PutBackPress(game); });
         break;
     case Act::reset:
         g->Handle([&g] { g->BBResetClick(); });

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +82,7 @@ class TranslatedPlayfield : public testing::Test {
 // column 1.
 TEST_F(TranslatedPlayfield, TheWordsAreTheTranslations) {
     g.startGame("7");
-    g->FieldPressed([] { return std::optional(FieldPress{mbLeft, 85, 178}); });
+    g->FieldPressed({mbLeft, 85, 178});
     EXPECT_EQ(PlayfieldText(game),
               "tower 1: 7 6 5 4 3 2 1, tower 2: none, tower 3: none, held disk: 1 (tower 1), "
               "disks: 7");

@@ -31,7 +31,7 @@ class ClocksTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void emptyUntilFirstTick();
+    void timerFillsTheBoxes();
     void timeOfDay_data();
     void timeOfDay();
     void fitsClockBox_data();
@@ -41,14 +41,16 @@ class ClocksTest : public QObject {
     void showsSystemTimeOfDay();
 };
 
-// Both boxes start empty; the clock timer's own tick fills them.
-void ClocksTest::emptyUntilFirstTick() {
-    GameFixture f(Start::activated, 7000);
+// Both boxes start empty, and the clock timer's own tick fills them: the
+// elapsed time as the game counts it (Clocks.EmptyUntilFirstTick has the
+// numbers), the time of day from the desktop.
+void ClocksTest::timerFillsTheBoxes() {
+    GameFixture f;
     QCOMPARE(box(f->edtPT), QString());
     QCOMPARE(box(f->edtNT), QString());
-    setTicks(9500);
     QVERIFY(QMetaObject::invokeMethod(f.control<QTimer>("PTimer"), "timeout"));
-    QCOMPARE(box(f->edtPT), QString("00:00:02"));
+    QVERIFY(!box(f->edtPT).isEmpty());
+    QCOMPARE(box(f->edtPT), QString::fromStdString(game.elapsedText));
     QVERIFY(!box(f->edtNT).isEmpty());
 }
 

@@ -1,12 +1,10 @@
 // Play from the keyboard and the playfield as screen readers read it: the
 // keys through real key events wherever the focus is, the sounds, towers and
 // picture they give, the playfield's description after each change, one
-// change for a whole solve, keys pressed during a solve handled after it, and
-// Ctrl+N and Ctrl+Q running リセット and 終了.
+// change for a whole solve, and Ctrl+N and Ctrl+Q running リセット and 終了.
+// (Keys pressed during a solve: test_input_during_solve.cpp.)
 
-#include "checks/beep_names.h"
 #include "checks/tower_check.h"
-#include "core/dispatcher.h"
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/playfield_view.h"
@@ -16,10 +14,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
-#include <QMouseEvent>
 #include <QObject>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -185,20 +181,14 @@ class KeyPlayTest : public QObject {
   private slots:
     void keys_data();
     void keys();
-    void keyWaitsForTheSolve();
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
     void heldEnterSolvesOnce();
-    void typingWaitsForTheSolve_data();
-    void typingWaitsForTheSolve();
-    void heldInputIsBounded();
     void playfieldTold_data();
     void playfieldTold();
     void playfieldObject();
     void commandKeys_data();
     void commandKeys();
-    void commandKeysWaitForTheSolve_data();
-    void commandKeysWaitForTheSolve();
 };
 
 void KeyPlayTest::keys_data() {
@@ -354,121 +344,6 @@ void KeyPlayTest::heldEnterSolvesOnce() {
         send(f.desktopWindow().windowHandle(), k);
     QCOMPARE(solves, 1);
     QCOMPARE(delay->text(), QString("0"));
-}
-
-// A key pressed while the solver runs waits for the solve, as a click does,
-// and acts on the solved towers after its last move; the solve itself tells
-// the playfield once, at its end, before the key's pick.
-void KeyPlayTest::keyWaitsForTheSolve() {
-    GameFixture f;
-    startGameByReset(f, "3", "0");
-    QWidget* delay = f.control<QLineEdit>("edtDelay");
-    delay->setFocus();
-    QSignalSpy tellings(f.desktopWindow().findChild<PlayfieldView*>(), &PlayfieldView::told);
-    QCoreApplication::postEvent(delay,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::ControlModifier));
-    QCoreApplication::postEvent(delay,
-                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_3, Qt::ControlModifier));
-
-    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents();
-
-    const QString solved = "塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3";
-    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)),
-             repeated("exclamation", 7) + " asterisk");
-    QVERIFY(!game.readyToPick);
-    QCOMPARE(game.srcCol, 3);
-    QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), (QList<int>{0, 0, 3}));
-    const QString mismatch = QString::fromStdString(pictureFault(f->canvas));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(tellings.count(), 2);
-    QCOMPARE(tellings.first().at(0).toString(), solved);
-    QCOMPARE(playfieldText(f.desktopWindow()),
-             QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: 1（塔3）、円盤の数: 3"));
-    QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));
-}
-
-void KeyPlayTest::typingWaitsForTheSolve_data() {
-    QTest::addColumn<Strokes>("strokes");
-    QTest::addColumn<QString>("text");
-    auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { return Stroke{k, m}; };
-    QTest::newRow("1234 after the delay 0")
-        << Strokes{key(Qt::Key_1), key(Qt::Key_2), key(Qt::Key_3), key(Qt::Key_4)} << "01234";
-    QTest::newRow("12, then Backspace removes the 2")
-        << Strokes{key(Qt::Key_1), key(Qt::Key_2), key(Qt::Key_Backspace)} << "01";
-    QTest::newRow("Home, then 9 before the 0")
-        << Strokes{key(Qt::Key_Home), key(Qt::Key_9)} << "90";
-    QTest::newRow("Left, 7, End, 8")
-        << Strokes{key(Qt::Key_Left), key(Qt::Key_7), key(Qt::Key_End), key(Qt::Key_8)} << "708";
-    QTest::newRow("Home, then Delete") << Strokes{key(Qt::Key_Home), key(Qt::Key_Delete)} << "";
-    QTest::newRow("Ctrl+A, then 5 in place of all")
-        << Strokes{key(Qt::Key_A, Qt::ControlModifier), key(Qt::Key_5)} << "5";
-}
-
-// Keys typed into the delay box while the solver runs wait for the solve and
-// are typed after it in the order they were pressed, as with no solve
-// running: a word comes out as it was typed.
-void KeyPlayTest::typingWaitsForTheSolve() {
-    QFETCH(Strokes, strokes);
-    QFETCH(QString, text);
-    GameFixture f;
-    startGameByReset(f, "3", "0");
-    auto* delay = f.control<QLineEdit>("edtDelay");
-    delay->setFocus();
-    for (const Stroke& s : strokes) {
-        QString typed;
-        if (s.key >= Qt::Key_0 && s.key <= Qt::Key_9 && s.modifiers == Qt::NoModifier)
-            typed = QChar('0' + (s.key - Qt::Key_0));
-        else if (s.key == Qt::Key_Backspace)
-            typed = QChar(8);
-        QCoreApplication::postEvent(delay,
-                                    new QKeyEvent(QEvent::KeyPress, s.key, s.modifiers, typed));
-        QCoreApplication::postEvent(delay,
-                                    new QKeyEvent(QEvent::KeyRelease, s.key, s.modifiers, typed));
-    }
-
-    // The solve answers the desktop after its first move, which takes the
-    // keys in; no event is left for after the click.
-    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
-    QCOMPARE(delay->text(), text);
-}
-
-// A flood during a solve: mouse motion with no button down, then more key
-// strokes into the delay box than the held input's bound takes, then a click
-// on the delay spinner's up half. The motion is not held; of the keys, as
-// many presses as fit with their releases are typed, the first ones; the
-// rest, and the click after them, are dropped whole, so no key or button is
-// left pressed.
-void KeyPlayTest::heldInputIsBounded() {
-    GameFixture f;
-    startGameByReset(f, "3", "0");
-    auto* delay = f.control<QLineEdit>("edtDelay");
-    delay->setFocus();
-    for (int i = 0; i < 1000; ++i)
-        QCoreApplication::postEvent(&f.desktopWindow(),
-                                    new QMouseEvent(QEvent::MouseMove, QPointF(i % 500, 100),
-                                                    QPointF(i % 500, 100), Qt::NoButton,
-                                                    Qt::NoButton, {}));
-    const int strokes = Dispatcher::heldBound;
-    for (int i = 0; i < strokes; ++i) {
-        const QString digit = QString::number(i % 10);
-        const auto key = Qt::Key(Qt::Key_0 + i % 10);
-        QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyPress, key, {}, digit));
-        QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyRelease, key, {}, digit));
-    }
-    auto* spin = f.control<SpinButtonWidget>("SpnBtnDelay");
-    const QPoint upHalf(spin->width() / 2, spin->height() / 4);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(spin, new QMouseEvent(type, upHalf, spin->mapToGlobal(upHalf),
-                                                          Qt::LeftButton, Qt::LeftButton, {}));
-
-    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
-    QString typed;
-    for (int i = 0; i < Dispatcher::heldBound / 2; ++i)
-        typed += QString::number(i % 10);
-    QCOMPARE(delay->text(), "0" + typed);
-    QCOMPARE(game.delayCount, 0);
 }
 
 void KeyPlayTest::playfieldTold_data() {
@@ -639,48 +514,6 @@ void KeyPlayTest::commandKeys() {
         QCOMPARE(tellings.count(), 0);
         QCOMPARE((QList<int>{game.counts[1], game.counts[2], game.counts[3]}), before);
     }
-}
-
-void KeyPlayTest::commandKeysWaitForTheSolve_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N);
-    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
-}
-
-// Ctrl+N or Ctrl+Q pressed while the solver runs waits for the solve, as a
-// click does: the solve makes all its moves and tells the playfield that
-// every disk is on tower 3, and only then does the game start again or the
-// window close.
-void KeyPlayTest::commandKeysWaitForTheSolve() {
-    QFETCH(int, key);
-    GameFixture f;
-    startGameByReset(f, "3", "0");
-    QWidget* delay = f.control<QLineEdit>("edtDelay");
-    delay->setFocus();
-    const auto ctrl = Qt::ControlModifier;
-    QSignalSpy tellings(f.desktopWindow().findChild<PlayfieldView*>(), &PlayfieldView::told);
-    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyPress, key, ctrl));
-    QCoreApplication::postEvent(delay, new QKeyEvent(QEvent::KeyRelease, key, ctrl));
-
-    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents();
-
-    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)), repeated("exclamation", 7));
-    QVERIFY(!tellings.isEmpty());
-    QCOMPARE(tellings.first().at(0).toString(),
-             QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3"));
-    const QList<int> towers{game.counts[1], game.counts[2], game.counts[3]};
-    if (key == Qt::Key_N) {
-        QCOMPARE(towers, (QList<int>{3, 0, 0}));
-        QVERIFY(f.desktopWindow().isVisible());
-        QCOMPARE(tellings.count(), 2);
-        QCOMPARE(playfieldText(f.desktopWindow()), start3);
-    } else {
-        QCOMPARE(towers, (QList<int>{0, 0, 3}));
-        QVERIFY(!f.desktopWindow().isVisible());
-        QCOMPARE(tellings.count(), 1);
-    }
-    QCOMPARE(f.control<QLineEdit>("edtDelay")->text(), QString("0"));
 }
 
 TAVIK_TEST_MAIN(KeyPlayTest)

@@ -1,6 +1,6 @@
 // The spinners on the desktop: each half's click reaches its handler, held
-// down it repeats, a refused click shows the error box, and a click leaves
-// the keyboard focus where it was.
+// down it repeats, a refused click shows the error box; and where the
+// keyboard focus is after a click anywhere on the window.
 
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
@@ -10,6 +10,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QTest>
 #include <QTimerEvent>
@@ -156,26 +157,57 @@ void PanelClicksTest::heldThroughASolve() {
 
 void PanelClicksTest::clickLeavesFocus_data() {
     QTest::addColumn<QString>("focused");
-    QTest::newRow("delay box") << "edtDelay";
-    QTest::newRow("count box") << "edtTower";
-    QTest::newRow("Reset button") << "BBReset";
-}
-
-void PanelClicksTest::clickLeavesFocus() {
-    QFETCH(QString, focused);
-    GameFixture f;
-    QWidget* target =
-        focused == "edtDelay"   ? static_cast<QWidget*>(f.control<QLineEdit>("edtDelay"))
-        : focused == "edtTower" ? static_cast<QWidget*>(f.control<QLineEdit>("edtTower"))
-                                : static_cast<QWidget*>(f.control<QPushButton>("BBReset"));
-    QTest::mouseClick(target, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), target);
-    for (const QString& spinner : {QString("count"), QString("delay")}) {
-        for (bool up : {true, false}) {
-            QTest::mouseClick(half(f.desktopWindow(), spinner, up), Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), target);
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("focusAfter");
+    // Whether it runs a handler: a spinner's half, or the playfield's press.
+    QTest::addColumn<bool>("acts");
+    // Where a click lands: a spinner's half (up above, down below), the
+    // disk-count box's label, the panel beside its controls, the playfield,
+    // and an edit box, which takes the focus.
+    struct Click {
+        const char* name;
+        QPoint at;
+    };
+    const Click clicks[] = {{"SpnBtnDan", {10, 5}},   {"SpnBtnDan", {10, 19}},
+                            {"SpnBtnDelay", {10, 5}}, {"SpnBtnDelay", {10, 24}},
+                            {"lblDan", {4, 4}},       {"pnlMain", {300, 80}},
+                            {"window", {250, 100}},   {"edtNT", {10, 10}}};
+    for (const char* focused : {"edtDelay", "edtTower", "BBReset"}) {
+        for (const Click& click : clicks) {
+            const QString after = QString(click.name) == "edtNT" ? "edtNT" : focused;
+            QTest::newRow(qPrintable(QString("focus on %1, click on %2 at %3,%4")
+                                         .arg(focused, click.name)
+                                         .arg(click.at.x())
+                                         .arg(click.at.y())))
+                << focused << click.name << click.at << after
+                << (QString(click.name).startsWith("SpnBtn") || QString(click.name) == "window");
         }
     }
+}
+
+// A click on a spinner, a label, the panel or the playfield leaves the
+// keyboard focus where it was, in an edit box or on a button; a click in an
+// edit box takes it.
+void PanelClicksTest::clickLeavesFocus() {
+    QFETCH(QString, focused);
+    QFETCH(QString, clicked);
+    QFETCH(QPoint, at);
+    QFETCH(QString, focusAfter);
+    QFETCH(bool, acts);
+    GameFixture f;
+    DesktopWindow& w = f.desktopWindow();
+    QWidget* target = controlOf(w, qPrintable(focused));
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QWidget* where = clicked == "window" ? &w : controlOf(w, qPrintable(clicked));
+    QWidget* receiver = where->childAt(at) ? where->childAt(at) : where;
+    const GameState before = game;
+
+    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(where, at));
+
+    QCOMPARE(QApplication::focusWidget(), controlOf(w, qPrintable(focusAfter)));
+    QCOMPARE(!(game == before), acts);
 }
 
 TAVIK_TEST_MAIN(PanelClicksTest)

@@ -2,7 +2,6 @@
 // start, the error box of a delay text that is not an integer, and pictures
 // shown at the display's pace while a solve holds up the event loop.
 
-#include "checks/beep_names.h"
 #include "checks/solve_record.h"
 #include "game/state.h"
 #include "support/fixture.h"
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QObject>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -37,16 +35,11 @@ class PaintCounter : public QObject {
     int count = 0;
 };
 
-// The fake clock's time passes only at the end of each move, when it beeps;
-// the moon's place then is noted.
+// The fake clock's time passes only at the end of each move, when it beeps.
 class MoveClock : public BeepSink {
   public:
     explicit MoveClock(std::uint32_t step) : step_(step) {}
-    void Play(unsigned) override {
-        setTicks(ticks() + step_);
-        moonAtLastMove = game.moonX;
-    }
-    int moonAtLastMove = -1;
+    void Play(unsigned) override { setTicks(ticks() + step_); }
 
   private:
     std::uint32_t step_;
@@ -64,8 +57,6 @@ class SolveOnScreenTest : public QObject {
     void badDelayTextShowsTheBox();
     void showsAtTheDisplaysPace_data();
     void showsAtTheDisplaysPace();
-    void timersWaitForTheSolve();
-    void pressWaitsForTheSolve();
 };
 
 void SolveOnScreenTest::keysInTheDelayBox_data() {
@@ -172,58 +163,6 @@ void SolveOnScreenTest::showsAtTheDisplaysPace() {
     QVERIFY(f->canvas.TakeDamage().empty());
     const std::string mismatch = notAllOnTowerThree(f->canvas);
     QVERIFY2(mismatch.empty(), mismatch.c_str());
-}
-
-// The solve answers the desktop after every move here, and the moon's timer
-// comes due at each answer: the moon stands where it stood through the two
-// and a half seconds of the solve, and moves on by one step once it has
-// ended.
-void SolveOnScreenTest::timersWaitForTheSolve() {
-    GameFixture f;
-    f.startGame("7", "0");
-    QApplication::processEvents();
-    const int moonX = game.moonX;
-    const Color moonPixel = f->canvas.Pixel(moonX + 16, game.moonY + 16);
-    // 20 ms pass at each of the 127 moves, so every move is a frame of its
-    // own and the timer is due at every answer.
-    MoveClock clock(20);
-    BeepSink* previous = SetBeepSink(&clock);
-    auto* moonTimer = f.control<QTimer>("MTimer");
-    moonTimer->start(0);
-
-    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
-
-    moonTimer->stop();
-    SetBeepSink(previous);
-    QCOMPARE(clock.moonAtLastMove, moonX);
-    QCOMPARE(game.moonX, moonX + 1);
-    QCOMPARE(f->canvas.Pixel(moonX + 1 + 16, game.moonY + 16), moonPixel);
-    const std::string mismatch = notAllOnTowerThree(f->canvas);
-    QVERIFY2(mismatch.empty(), mismatch.c_str());
-}
-
-// A left click on the playfield that comes while the solve answers the
-// desktop is held with the other input and reaches the playfield after the
-// last move, where it picks the top disk of the solved tower 3.
-void SolveOnScreenTest::pressWaitsForTheSolve() {
-    GameFixture f;
-    f.startGame("3", "0");
-    QApplication::processEvents();
-    const QPointF topOfTowerThree(425, 290 - 3 * 16);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(&f.desktopWindow(),
-                                    new QMouseEvent(type, topOfTowerThree,
-                                                    f.desktopWindow().mapToGlobal(topOfTowerThree),
-                                                    Qt::LeftButton, Qt::LeftButton, {}));
-
-    QTest::mouseClick(f.control<QPushButton>("btnAuto"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents();
-
-    QCOMPARE(QString::fromStdString(beepNames(f.beeps.kinds)),
-             QString("exclamation ").repeated(7) + "asterisk");
-    QVERIFY(!game.readyToPick);
-    QCOMPARE(game.srcCol, 3);
-    QCOMPARE(game.counts[3], 3);
 }
 
 TAVIK_TEST_MAIN(SolveOnScreenTest)

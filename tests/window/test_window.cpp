@@ -75,7 +75,6 @@ class WindowTest : public QObject {
     void buttonsTakeFocusAndAnswerKeys_data();
     void buttonsTakeFocusAndAnswerKeys();
     void arrowsWalkThePanel();
-    void clicksLeaveFocus();
     void diskCountTakesOneCharacter();
     void delayBoxTakesAtMostItsBound_data();
     void delayBoxTakesAtMostItsBound();
@@ -443,22 +442,6 @@ void WindowTest::arrowsWalkThePanel() {
     QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtDelay"));
 }
 
-// Clicks on the spin buttons, labels, the panel and the playfield leave the
-// keyboard focus where it is; a click in an edit box takes it.
-void WindowTest::clicksLeaveFocus() {
-    GameFixture f;
-    QWidget* delay = f.control<QLineEdit>("edtDelay");
-    QCOMPARE(QApplication::focusWidget(), delay);
-    QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDan")->upHalf(), Qt::LeftButton);
-    QTest::mouseClick(f.control<SpinButtonWidget>("SpnBtnDelay")->downHalf(), Qt::LeftButton);
-    QTest::mouseClick(f.control<QLabel>("lblDan"), Qt::LeftButton);
-    QTest::mouseClick(f.control<PanelFrame>("pnlMain"), Qt::LeftButton, {}, QPoint(300, 80));
-    QTest::mouseClick(&f.desktopWindow(), Qt::LeftButton, {}, QPoint(250, 100));
-    QCOMPARE(QApplication::focusWidget(), delay);
-    QTest::mouseClick(f.control<QLineEdit>("edtNT"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), f.control<QLineEdit>("edtNT"));
-}
-
 // The disk-count box takes one typed or pasted character, while the program
 // may still write "13" there.
 void WindowTest::diskCountTakesOneCharacter() {
@@ -689,8 +672,8 @@ void WindowTest::windowAndPanelRoles_data() {
     QStringList controls;
     for (const char* field : panelControls)
         controls << field;
-    // Before Qt 6.8, two hidden notification objects carry the game's
-    // messages to screen readers.
+    // Qt 6.4 only: before Qt 6.8, two hidden notification objects carry the
+    // game's messages to screen readers.
     QStringList windowParts{"盤面", "pnlMain"};
     if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
         windowParts << "(NoticeObject)"

@@ -39,17 +39,19 @@ void WindowSetupTest::keepsTimerRhythm() {
     QCOMPARE(f.control<QTimer>("PTimer")->interval(), 1000);
 }
 
+// Which texts are refused, and that the game stays as it was, is the set-up's
+// table (Setup.BadTextChangesNothing); here, one text in each box, read from
+// its real widget by a real click on リセット.
 void WindowSetupTest::badTextChangesNothing_data() {
     QTest::addColumn<bool>("inTowerBox");
     QTest::addColumn<QString>("text");
-    QTest::newRow("disk count empty") << true << "";
-    QTest::newRow("disk count letter") << true << "a";
-    QTest::newRow("delay letters") << false << "fast";
-    QTest::newRow("delay empty") << false << "";
+    QTest::newRow("disk count") << true << "a";
+    QTest::newRow("delay") << false << "fast";
 }
 
 // With 13 disks, a disk held and the window moved, a bad text in either box
-// must leave the game, the window and the picture exactly as they were.
+// shows the error box and leaves the window, its panel and its picture
+// exactly as they were.
 void WindowSetupTest::badTextChangesNothing() {
     QFETCH(bool, inTowerBox);
     QFETCH(QString, text);

@@ -1,4 +1,4 @@
-#include "shell/toolkit_hooks/text_box.h"
+#include "shell/widgets/text_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

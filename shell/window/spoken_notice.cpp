@@ -1,4 +1,4 @@
-#include "shell/toolkit_hooks/spoken_notice.h"
+#include "shell/window/spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QVersionNumber>
 
+// Qt 6.4 only: everything under QT_VERSION < 6.8 in this file.
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 

@@ -4,8 +4,9 @@
 //
 // Qt 6.8 and later have an event for it, QAccessibleAnnouncementEvent (on
 // the desktop's accessibility bus, object:announcement), which this sends.
-// Qt 6.4 has none, and a screen reader speaks a changed name or
-// description only of the object with the focus. What Orca 43 does speak,
+// Qt 6.4 only: the notification objects below. Qt 6.4 has no such event,
+// and a screen reader speaks a changed name or description only of the
+// object with the focus. What Orca 43 does speak,
 // wherever the focus is, is an object of the notification role that is
 // shown. So each message names one of two such objects, hidden children
 // of the window, and shows it anew (hidden and shown again, so that a
@@ -27,7 +28,7 @@
 
 #include <array>
 
-// One of the window's notification objects.
+// Qt 6.4 only: one of the window's notification objects.
 class NoticeObject : public QWidget {
     Q_OBJECT
 
@@ -53,6 +54,7 @@ class SpokenNotice {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QWidget* window_;
 #else
+    // Qt 6.4 only: the two notification objects, taking turns.
     std::array<NoticeObject*, 2> objects_{};
     std::size_t next_ = 0;
 #endif
