@@ -87,6 +87,9 @@ class Thanoi : public Form {
     void TimerTicked(const Timer& timer);
     // A press of the mouse on the playfield.
     void FieldPressed(const FieldPress& press);
+    // A touch on the playfield, at the pixel x, y: the press it stands for
+    // (game/touch_play.h) is found when it runs, from what is held then.
+    void FieldTouched(int x, int y);
     // A key's press on a tower. The press is found when it runs, from the
     // towers as they stand then; none does nothing.
     void TowerPressed(std::function<std::optional<TowerPress>()> findPress);

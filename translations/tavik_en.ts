@@ -253,5 +253,11 @@ Keys in the window, wherever the focus is:
         <source>現在時刻と前回のリセットからの経過時間を読み上げる</source>
         <translation>say the time of day and the time since the last reset</translation>
     </message>
+    <message>
+        <source>タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを
+選び、持っているときは塔へのタッチでそこに置きます。</source>
+        <translation>On a touch screen, a touch on the top disk of a tower picks it up while no
+disk is held; with a disk held, a touch on a tower puts it down there.</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTimer>
 
@@ -165,6 +166,16 @@ bool DesktopWindow::event(QEvent* e) {
 }
 
 void DesktopWindow::mousePressEvent(QMouseEvent* e) {
+    const int x = static_cast<int>(std::floor(e->position().x()));
+    const int y = static_cast<int>(std::floor(e->position().y()));
+    // A touch on the playfield comes as the left press that the toolkit makes
+    // of it; it picks or places by what is held when it runs.
+    if (const QPointingDevice* device = e->pointingDevice();
+        device && device->type() == QInputDevice::DeviceType::TouchScreen) {
+        if (e->button() == Qt::LeftButton)
+            hanoi_.FieldTouched(x, y);
+        return;
+    }
     TMouseButton button;
     switch (e->button()) {
     case Qt::LeftButton:
@@ -179,8 +190,6 @@ void DesktopWindow::mousePressEvent(QMouseEvent* e) {
     default:
         return;
     }
-    const int x = static_cast<int>(std::floor(e->position().x()));
-    const int y = static_cast<int>(std::floor(e->position().y()));
     hanoi_.FieldPressed({button, x, y});
 }
 

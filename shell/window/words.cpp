@@ -148,6 +148,11 @@ QString Words::keyDoes(const PlayKey& key) {
     return {};
 }
 
+QString Words::touchRule() {
+    return tr("タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを\n"
+              "選び、持っているときは塔へのタッチでそこに置きます。");
+}
+
 QString Words::notAnInteger(const QString& rejected) {
     return tr("'%1' は整数ではありません.").arg(rejected);
 }
@@ -168,5 +173,5 @@ QString Words::usage() {
         width = std::max(width, key.name().size());
     for (const PlayKey& key : playKeys)
         text += QStringLiteral("  %1  %2\n").arg(key.name(), -int(width)).arg(keyDoes(key));
-    return text;
+    return text + QStringLiteral("\n") + touchRule() + QStringLiteral("\n");
 }

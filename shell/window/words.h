@@ -65,6 +65,9 @@ class Words {
     // The error box's text for a rejected text of an edit box.
     static QString notAnInteger(const QString& rejected);
 
-    // The answer to --help, with the playing keys.
+    // What a touch on the playfield does, as --help says it.
+    static QString touchRule();
+
+    // The answer to --help, with the playing keys and the touch.
     static QString usage();
 };
