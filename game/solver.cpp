@@ -15,6 +15,9 @@ void Thanoi::btnAutoClick() {
     // keeps its stars.
     const bool startShown = game.startShown && !game.redrawDue;
     init();
+    // The towers are the solver's now: the player's moves from its end on
+    // are counted, but put no puzzle together of the player's own.
+    game.playersGame = false;
     if (!startShown) {
         gamen();
         keepMoon();

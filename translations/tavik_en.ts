@@ -39,6 +39,14 @@
         <source>ゲームはそのままです。</source>
         <translation>The game is as it was.</translation>
     </message>
+    <message>
+        <source>塔%1には円盤がありません。</source>
+        <translation>Tower %1 has no disk.</translation>
+    </message>
+    <message>
+        <source>円盤%1枚のパズルが解けました。%2手でした（最少は%3手）。</source>
+        <translation>Puzzle solved: %1 disks in %2 moves (the fewest is %3).</translation>
+    </message>
 </context>
 <context>
     <name>Playfield</name>
@@ -73,6 +81,10 @@
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>手数: %1（最少 %2）</source>
+        <translation>moves: %1 (fewest %2)</translation>
     </message>
 </context>
 <context>

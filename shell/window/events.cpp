@@ -74,6 +74,8 @@ void DesktopWindow::hear(const GameReport& what) {
         break;
     case GameReport::Kind::solveStarted:
         // A solve tells the playfield once, at its end, not at each move.
+    case GameReport::Kind::solvedByPlayer:
+        // The move's own report has told it.
         break;
     }
     // The set-ups before the first activation are the game's start, not a

@@ -43,7 +43,7 @@ void DesktopWindow::bindPlayKeys() {
             [this] { hanoi_.Handle([] {}, [this] { showKeyList(); }); });
     auto* board = new QShortcut(QKeySequence(Qt::Key_F2), this);
     board->setAutoRepeat(false);
-    connect(board, &QShortcut::activated, this, [this] { say(PlayfieldText(game)); });
+    connect(board, &QShortcut::activated, this, [this] { say(BoardText(game)); });
 }
 
 void DesktopWindow::showKeyList() {

@@ -95,6 +95,7 @@ class ScreenReaderTest : public QObject {
     void messages();
     void boardKey();
     void clocksKey();
+    void endOfAManualGame();
     void keysInEachLanguage_data();
     void keysInEachLanguage();
     void errorBoxClosed();
@@ -125,8 +126,8 @@ void ScreenReaderTest::messages_data() {
     row("Escape puts it back", {"edtTower",
                                 {{Qt::Key_1, Qt::ControlModifier}, {Qt::Key_Escape}},
                                 {"円盤1を塔1から取りました。", "円盤1を塔1に戻しました。"}});
-    row("a pick on an empty tower says nothing",
-        {"edtDelay", {{Qt::Key_2, Qt::ControlModifier}}, {}});
+    row("a pick on an empty tower says it is empty",
+        {"edtDelay", {{Qt::Key_2, Qt::ControlModifier}}, {"塔2には円盤がありません。"}});
     row("Escape with nothing held says nothing", {"edtDelay", {{Qt::Key_Escape}}, {}});
     row("Ctrl+N", {"edtDelay", {{Qt::Key_N, Qt::ControlModifier}}, {"新しいゲーム、円盤7枚。"}});
     row("Enter in the delay box: the solve's start and end only",
@@ -153,7 +154,7 @@ void ScreenReaderTest::messages() {
 }
 
 // F2 says the board as the playfield's description has it: the towers, the
-// held disk and the count.
+// held disk and the count; then the player's moves against the fewest.
 void ScreenReaderTest::boardKey() {
     GameFixture f;
     f.startGame("7", "0");
@@ -161,10 +162,36 @@ void ScreenReaderTest::boardKey() {
     strike({{Qt::Key_1, Qt::ControlModifier}});
     QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
     strike({{Qt::Key_F2}});
-    QCOMPARE(
-        wordsOf(spy),
-        QStringList{
-            "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7"});
+    QCOMPARE(wordsOf(spy),
+             QStringList{
+                 "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7、"
+                 "手数: 0（最少 127）"});
+}
+
+// A game of 3 disks played by keys to its end, with a refused place and a
+// put-back on the way: each move says what it did, and the last one, then
+// once, that the puzzle is solved in 7 moves, the fewest; F2 says them.
+void ScreenReaderTest::endOfAManualGame() {
+    GameFixture f;
+    f.startGame("3", "0");
+    f.control("edtDelay")->setFocus();
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    const auto ctrl = [](int t) { return Stroke{Qt::Key(Qt::Key_0 + t), Qt::ControlModifier}; };
+    Strokes strokes{ctrl(1), ctrl(3), ctrl(1), ctrl(3), ctrl(1)};
+    for (const auto& [from, to] : {std::pair{1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}})
+        strokes << ctrl(from) << ctrl(to);
+    strike(strokes);
+    const QStringList words = wordsOf(spy);
+    const QString solved = "円盤3枚のパズルが解けました。7手でした（最少は7手）。";
+    QCOMPARE(words.count(solved), 1);
+    QCOMPARE(words.last(), solved);
+    QCOMPARE(words.at(words.size() - 2), QString("円盤1を塔3に置きました。"));
+    QVERIFY(words.contains("円盤2は塔3の円盤1より大きいので置けません。"));
+    QVERIFY(words.contains("円盤2を塔1に戻しました。"));
+    strike({{Qt::Key_F2}});
+    QCOMPARE(wordsOf(spy).last(),
+             QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3、"
+                     "手数: 7（最少 7）"));
 }
 
 // F3 says the two clocks as they show, wherever the focus is.
