@@ -207,10 +207,13 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
         // handler runs, so this one runs now; a key taken for a solve is not
         // typed into the box.
         auto typed = std::make_shared<char32_t>(text.front().unicode());
+        // A key that starts a solve starts no other while it is held. It is
+        // taken before the solve, during which its release may come, and
+        // given back when it was only typed.
+        keyRepeats_->taken(*key);
         hanoi_.Handle([this, typed] { hanoi_.edtDelayKeyPress(*typed); });
-        // A key that started a solve starts no other while it is held.
-        if (*typed == 0)
-            keyRepeats_->taken(*key);
+        if (*typed != 0)
+            keyRepeats_->forget(*key);
         return *typed == 0;
     }
     if (watched == widgetOf(hanoi_.edtTower)) {

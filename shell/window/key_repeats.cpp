@@ -15,6 +15,10 @@ void KeyRepeats::taken(const QKeyEvent& press) {
     taken_[keyOf(press)] = {};
 }
 
+void KeyRepeats::forget(const QKeyEvent& press) {
+    taken_.erase(keyOf(press));
+}
+
 bool KeyRepeats::isRepeat(const QKeyEvent& press) const {
     const auto found = taken_.find(keyOf(press));
     if (found == taken_.end())

@@ -27,6 +27,8 @@ class KeyRepeats : public QObject {
     // The key of this press acts once: its repeats are dropped until it is
     // released.
     void taken(const QKeyEvent& press);
+    // The key of this press repeats as before.
+    void forget(const QKeyEvent& press);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -47,12 +47,10 @@ void DesktopWindow::bindPlayKeys() {
 }
 
 void DesktopWindow::showKeyList() {
-    // The words that the key list's earlier form said, a sentence a line.
-    QString text = Words::spokenKeys();
-    text.replace(QStringLiteral("。"), QStringLiteral("。\n"));
-    text.replace(QStringLiteral(". "), QStringLiteral(".\n"));
+    // One paragraph, as a screen reader says it: Orca 43 reads an alert's
+    // text of one line and says nothing of one of many.
     ShowWindowBox(this, QStringLiteral("keyList"), QMessageBox::Information, Words::keyListTitle(),
-                  text.trimmed());
+                  Words::spokenKeys());
 }
 
 void DesktopWindow::playKey(const PlayKey& key) {

@@ -6,6 +6,7 @@
 
 #include "checks/tower_check.h"
 #include "game/state.h"
+#include "harness/fake_clock.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/playfield_view.h"
 #include "support/fixture.h"
@@ -332,7 +333,9 @@ void KeyPlayTest::heldKeyActsOnce() {
     QCOMPARE(delay->text(), row.delayText);
 }
 
-// Enter held in the delay box starts one solve, however long it repeats.
+// Enter held in the delay box starts one solve, however long it repeats;
+// Enter pressed again starts another, also when its release came while the
+// solve it started ran.
 void KeyPlayTest::heldEnterSolvesOnce() {
     GameFixture f;
     startGameByReset(f, "3", "0");
@@ -340,9 +343,23 @@ void KeyPlayTest::heldEnterSolvesOnce() {
     delay->setFocus();
     int solves = 0;
     f->Listen([&](const GameReport& r) { solves += r.kind == GameReport::Kind::solveStarted; });
+    QWindow* window = f.desktopWindow().windowHandle();
     for (const RawKey& k : held(Qt::Key_Return, {}, Repeats::pairedAtOneTime, 30))
-        send(f.desktopWindow().windowHandle(), k);
+        send(window, k);
     QCOMPARE(solves, 1);
+    // Released while the solve answers the desktop, a frame later.
+    setTicks(ticks() + 1000);
+    QMetaObject::invokeMethod(
+        qApp,
+        [window] {
+            send(window, {false, Qt::Key_Return, {}, 9100});
+        },
+        Qt::QueuedConnection);
+    send(window, {true, Qt::Key_Return, {}, 9000});
+    QCOMPARE(solves, 2);
+    send(window, {true, Qt::Key_Return, {}, 9500});
+    send(window, {false, Qt::Key_Return, {}, 9600});
+    QCOMPARE(solves, 3);
     QCOMPARE(delay->text(), QString("0"));
 }
 

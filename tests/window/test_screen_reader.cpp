@@ -215,39 +215,39 @@ void ScreenReaderTest::keysInEachLanguage_data() {
     QTest::addColumn<int>("closingKey");
     QTest::newRow("Japanese, the game's own, closed by Esc")
         << QString() << "操作キー"
-        << "左クリックで塔の一番上の円盤を選び、右クリックで置きます。\n"
-           "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。\n"
-           "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。\n"
-           "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。\n"
-           "Esc: 持っている円盤を元の塔に戻す。\n"
-           "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。\n"
-           "Ctrl+Q: ゲームを終了する（終了）。\n"
-           "F3: 現在時刻と前回のリセットからの経過時間を読み上げる。\n"
-           "盤面の説明に、各塔の円盤が下から順に書かれています。\n"
-           "F2: 盤面を読み上げる。\n段の欄で上矢印、下矢印: 段を増やす、減らす。\n"
-           "delay の欄で Enter: 自動で解く。\nTab: delay の欄と段の欄を行き来する。"
+        << "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
+           "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
+           "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
+           "Ctrl+3: 塔3の一番上の円盤を選ぶ、または持っている円盤を塔3に置く。"
+           "Esc: 持っている円盤を元の塔に戻す。"
+           "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。"
+           "Ctrl+Q: ゲームを終了する（終了）。"
+           "F3: 現在時刻と前回のリセットからの経過時間を読み上げる。"
+           "盤面の説明に、各塔の円盤が下から順に書かれています。"
+           "F2: 盤面を読み上げる。段の欄で上矢印、下矢印: 段を増やす、減らす。"
+           "delay の欄で Enter: 自動で解く。Tab: delay の欄と段の欄を行き来する。"
         << int(Qt::Key_Escape);
     QTest::newRow("English, closed by Enter")
         << ":/i18n/tavik_en.qm"
         << "Keys"
-        << "A left click picks up the top disk of a tower, a right click puts it down.\n"
-           "Ctrl+1: pick up the top disk of tower 1, or put the held disk on it.\n"
-           "Ctrl+2: pick up the top disk of tower 2, or put the held disk on it.\n"
-           "Ctrl+3: pick up the top disk of tower 3, or put the held disk on it.\n"
-           "Esc: put the held disk back on its own tower.\n"
-           "Ctrl+N: start the game again with the number in Disks (Reset).\n"
-           "Ctrl+Q: end the game (Quit).\n"
-           "F3: say the time of day and the time since the last reset.\n"
-           "The playfield's description lists the disks of each tower from the bottom up.\n"
-           "F2: read the playfield.\nUp and Down arrows in the disks box: more or fewer disks.\n"
-           "Enter in the delay box: solve.\nTab: between the delay box and the disks box."
+        << "A left click picks up the top disk of a tower, a right click puts it down. "
+           "Ctrl+1: pick up the top disk of tower 1, or put the held disk on it. "
+           "Ctrl+2: pick up the top disk of tower 2, or put the held disk on it. "
+           "Ctrl+3: pick up the top disk of tower 3, or put the held disk on it. "
+           "Esc: put the held disk back on its own tower. "
+           "Ctrl+N: start the game again with the number in Disks (Reset). "
+           "Ctrl+Q: end the game (Quit). "
+           "F3: say the time of day and the time since the last reset. "
+           "The playfield's description lists the disks of each tower from the bottom up. "
+           "F2: read the playfield. Up and Down arrows in the disks box: more or fewer disks. "
+           "Enter in the delay box: solve. Tab: between the delay box and the disks box."
         << int(Qt::Key_Return);
 }
 
-// F1 shows the window's list of keys and then the keys it leaves out, a
-// sentence a line, in a box of its own that a screen reader reads as it
-// reads the error box; nothing is said beside it. Esc or Enter closes it,
-// the focus is back where it was, and the playing keys play again.
+// F1 shows the window's list of keys and then the keys it leaves out, the
+// two joined as the player's language joins two sentences, in a box of its own that a screen reader
+// reads as it reads the error box; nothing is said beside it. Esc or Enter closes it, the focus is
+// back where it was, and the playing keys play again.
 void ScreenReaderTest::keysInEachLanguage() {
     QFETCH(QString, translation);
     QFETCH(QString, title);
