@@ -8,11 +8,13 @@
 
 #include <QGuiApplication>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <type_traits>
 
 #include <sys/stat.h>
@@ -158,7 +160,20 @@ class GnomeSwitch {
 // How long a reading of the switch holds.
 constexpr std::uint32_t readEvery = 1000;
 
+// GNOME's switch once it is open; none before.
+std::atomic<const GnomeSwitch*> gnomeSwitch{nullptr};
+
 } // namespace
+
+void OpenEventSoundSwitch() {
+    // Opening it connects to the session bus, which may be slow to answer,
+    // or never answer when it hangs: never on the thread that plays. The
+    // thread ends with its opening, or with the process while it waits.
+    std::thread([] {
+        static const GnomeSwitch gnome;
+        gnomeSwitch.store(&gnome);
+    }).detach();
+}
 
 std::optional<bool> EventSoundsInXSettings(std::string_view bytes) {
     XSettingsReader r(bytes);
@@ -216,8 +231,8 @@ bool EventSoundsOn() {
     if (const std::optional<std::string> property = xsettingsProperty())
         said = EventSoundsInXSettings(*property);
     if (!said) {
-        static const GnomeSwitch gnome;
-        said = gnome.on();
+        if (const GnomeSwitch* gnome = gnomeSwitch.load())
+            said = gnome->on();
     }
     on = said.value_or(true);
     return on;
