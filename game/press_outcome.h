@@ -1,6 +1,7 @@
 #pragma once
-// What a press on the playfield did, as the rule of play decides it
-// (game/play_rule.h), and why a press did nothing.
+// What a press on the playfield did, and why a press did nothing: as the
+// rule of play decides it (game/play_rule.h), or, for a mouse press beside
+// the towers or off a top row, as FormMouseDown does.
 
 struct PressOutcome {
     enum class Kind {
