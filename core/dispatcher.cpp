@@ -34,10 +34,10 @@ void Dispatcher::Deliver(Handler handler, Finish finish) {
     }
 }
 
-void Dispatcher::DeliverTick(const void* source, Handler handler) {
-    Event event{std::move(handler), {}, source};
+void Dispatcher::DeliverTick(const void* source, Handler handler, Finish finish) {
+    Event event{std::move(handler), std::move(finish), source};
     if (!handling_) {
-        Deliver(std::move(event.handler));
+        Deliver(std::move(event.handler), std::move(event.finish));
         return;
     }
     const bool alreadyHeld = std::any_of(

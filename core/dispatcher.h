@@ -33,10 +33,11 @@ class Dispatcher {
 
     // Runs the handler, then finish, now; or, while a handler runs, after it.
     void Deliver(Handler handler, Finish finish = {});
-    // The same for a tick of the timer that source stands for; while a tick
-    // of that timer is held, this one is dropped, so a timer that came due
-    // more than once during a handler runs once after it.
-    void DeliverTick(const void* source, Handler handler);
+    // The same for a tick of the timer that source stands for, or a repeat
+    // of a control held down; while a tick of that source is held, this one
+    // is dropped, so a timer that came due more than once during a handler
+    // runs once after it.
+    void DeliverTick(const void* source, Handler handler, Finish finish = {});
 
     // Hands an event of the window (the player's input, held back by the
     // front end while a handler ran) on to the front end's own handling: now,

@@ -41,14 +41,21 @@ void Form::Close() {
     peer_->Close();
 }
 
-void Form::Handle(std::function<void()> handler, std::function<void()> after) {
-    dispatcher.Deliver(std::move(handler), [this, after = std::move(after)](
-                                               const std::optional<std::string>& rejected) {
+Dispatcher::Finish Form::finishFor(std::function<void()> after) {
+    return [this, after = std::move(after)](const std::optional<std::string>& rejected) {
         if (rejected)
             peer_->ShowErrorBox(*rejected);
         else if (after)
             after();
-    });
+    };
+}
+
+void Form::Handle(std::function<void()> handler, std::function<void()> after) {
+    dispatcher.Deliver(std::move(handler), finishFor(std::move(after)));
+}
+
+void Form::HandleRepeat(const void* source, std::function<void()> handler) {
+    dispatcher.DeliverTick(source, std::move(handler), finishFor({}));
 }
 
 bool Form::MayCloseNow() {

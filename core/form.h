@@ -61,6 +61,11 @@ class Form {
     // handler that runs. When it stops at a conversion error the error box
     // shows the rejected text; when it ran to its end, after runs.
     void Handle(std::function<void()> handler, std::function<void()> after = {});
+    // The same for the repeat of a control held down (a spinner's half),
+    // which source stands for: while a handler runs, its repeats are held
+    // once, as a timer's ticks are, and the control steps once for the
+    // handler's whole length.
+    void HandleRepeat(const void* source, std::function<void()> handler);
     // The desktop asks to close the window (its frame's close, the window
     // manager's): true when it may close now. While a handler runs it may
     // not: the handler is told to stop (CloseRequested) and the window closes
@@ -79,6 +84,10 @@ class Form {
     void Destroy();
 
   private:
+    // What follows a handler: the error box at a conversion error, otherwise
+    // after.
+    Dispatcher::Finish finishFor(std::function<void()> after);
+
     std::unique_ptr<FormPeer> peer_;
     // The tick count when the desktop was last answered.
     std::uint32_t lastAnswered_ = 0;

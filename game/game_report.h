@@ -1,6 +1,7 @@
 #pragma once
 // What the game tells its front end as it happens, from the handler that
-// decides it: a new game set up, a press's outcome, a solve begun and ended.
+// decides it: a new game set up, a press's outcome, a solve begun and ended,
+// the puzzle solved by the player.
 // The front end's screen-reader text and messages are read from it.
 
 #include "game/press_outcome.h"
@@ -15,9 +16,13 @@ struct GameReport {
         solveStarted,
         // The solve has made its last move.
         solveEnded,
+        // The player's own move, after the press's report, has put all
+        // `disks` disks on tower 3, the `moves`-th since the set-up.
+        solvedByPlayer,
     };
     Kind kind = Kind::newGame;
     int disks = 0;
     PressOutcome press;
+    int moves = 0;
     bool operator==(const GameReport&) const = default;
 };

@@ -47,6 +47,8 @@ void Thanoi::PressTower(TowerPress press) {
             MessageBeep(MB_ICONASTERISK);
             Move(game.srcCol, game.dstCol);
             game.readyToPick = true;
+            if (outcome.from != outcome.to)
+                ++game.moves;
         }
     } else if (outcome.kind == Kind::picked) {
         MessageBeep(MB_ICONASTERISK);
@@ -56,4 +58,9 @@ void Thanoi::PressTower(TowerPress press) {
         game.readyToPick = false;
     }
     report({GameReport::Kind::press, game.dan, outcome});
+    // The player's own move that puts every disk on tower 3 solves the
+    // puzzle: said once, after the move itself.
+    if (outcome.kind == Kind::placed && outcome.from != outcome.to && game.playersGame &&
+        game.counts[3] == game.dan)
+        report({GameReport::Kind::solvedByPlayer, game.dan, {}, game.moves});
 }

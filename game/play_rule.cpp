@@ -12,7 +12,7 @@ PressOutcome PlayRule(const GameState& g, TowerPress press) {
         // A tower has a disk when its top's row is above the base line, the
         // row of an empty tower's top.
         if (g.tops[t].y >= g.stackTop + g.dan * g.diskHeight)
-            return {.reason = Reason::emptyTower};
+            return {.from = t, .reason = Reason::emptyTower};
         return {Kind::picked, g.tops[t].size, t};
     }
     if (g.readyToPick)

@@ -34,6 +34,12 @@ std::string PlayfieldText(const GameState& g) {
     return description + FillIn(Translate("Playfield", "円盤の数: %1"), {number(g.dan)});
 }
 
+std::string BoardText(const GameState& g) {
+    return PlayfieldText(g) + Translate("Playfield", "、") +
+           FillIn(Translate("Playfield", "手数: %1（最少 %2）"),
+                  {number(g.moves), number(FewestMoves(g.dan))});
+}
+
 std::string RefusalText(int held, int to, int blocker) {
     return FillIn(Translate("Playfield", "円盤%1は塔%2の円盤%3より大きいので置けません。"),
                   {number(held), number(to), number(blocker)});

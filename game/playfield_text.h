@@ -13,6 +13,11 @@
 
 std::string PlayfieldText(const GameState& g);
 
+// The board as F2 says it: the playfield, then the player's moves since the
+// set-up against the fewest, as in
+//   …、円盤の数: 3、手数: 5（最少 7）
+std::string BoardText(const GameState& g);
+
 // What a press did, in words, from its outcome: the playfield after it
 // picked, placed or put back a disk; the same led by the notice when it
 // refused to place the held disk; empty when it did nothing.

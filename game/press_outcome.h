@@ -24,7 +24,7 @@ struct PressOutcome {
         offTowers,
         // A mouse press in a tower's column, but not on its top disk's row.
         offTopRow,
-        // A pick on a tower with no disk.
+        // A pick on a tower (`from`) with no disk.
         emptyTower,
         // A pick while a disk is held.
         holding,

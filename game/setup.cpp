@@ -51,6 +51,7 @@ void Thanoi::FormCreate() {
     game.bgColor = clNavy;
     canvas.SetPenColor(game.bgColor);
     init();
+    game.playersGame = true;
     game.moonColor = clYellow;
     report({GameReport::Kind::newGame, game.dan, {}});
 }
@@ -74,4 +75,5 @@ void Thanoi::init() {
     game.delayCount = delay;
     game.readyToPick = true;
     game.redrawDue = true;
+    game.moves = 0;
 }

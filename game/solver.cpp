@@ -11,11 +11,17 @@
 void Thanoi::btnAutoClick() {
     // The solve starts from a true picture of the start position. Only when
     // the window shows something else is the scene drawn anew, with a new
-    // sky; a start position already on screen keeps its stars.
+    // sky, and the moon where it stood; a start position already on screen
+    // keeps its stars.
     const bool startShown = game.startShown && !game.redrawDue;
     init();
-    if (!startShown)
+    // The towers are the solver's now: the player's moves from its end on
+    // are counted, but put no puzzle together of the player's own.
+    game.playersGame = false;
+    if (!startShown) {
         gamen();
+        keepMoon();
+    }
     report({GameReport::Kind::solveStarted, game.dan, {}});
     Movetower(game.dan, 1, 3, 2);
     game.redrawDue = false;

@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "game/playfield_text.h"
+#include "game/state.h"
 
 #include <string>
 
@@ -38,9 +39,18 @@ std::string PressMessage(const PressOutcome& o) {
     case PressOutcome::Kind::refused:
         return RefusalText(o.disk, o.to, o.blocker);
     case PressOutcome::Kind::nothing:
+        // A key's pick on an empty tower would say nothing at all, which a
+        // player who cannot see could not tell from a lost key.
+        if (o.reason == PressOutcome::Reason::emptyTower)
+            return FillIn(Translate("Messages", "塔%1には円盤がありません。"), {number(o.from)});
         break;
     }
     return {};
+}
+
+std::string SolvedByPlayerMessage(int disks, int moves) {
+    return FillIn(Translate("Messages", "円盤%1枚のパズルが解けました。%2手でした（最少は%3手）。"),
+                  {number(disks), number(moves), number(FewestMoves(disks))});
 }
 
 std::string ReportMessage(const GameReport& report) {
@@ -53,6 +63,8 @@ std::string ReportMessage(const GameReport& report) {
         return SolveStartMessage(report.disks);
     case GameReport::Kind::solveEnded:
         return SolveEndMessage();
+    case GameReport::Kind::solvedByPlayer:
+        return SolvedByPlayerMessage(report.disks, report.moves);
     }
     return {};
 }

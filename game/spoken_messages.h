@@ -1,9 +1,9 @@
 #pragma once
 // What the game says to a screen reader's player, in the panel's language,
 // all in one place: the window's one-sentence description, the list of keys
-// spoken when asked for, and one short message after each thing the player
-// or the solver did. The messages say what happened, never that the puzzle
-// is solved: the game does not judge the towers.
+// shown when asked for, and one short message after each thing the player
+// or the solver did, and once when the player's own move has solved the
+// puzzle.
 
 #include "game/game_report.h"
 #include "game/press_outcome.h"
@@ -14,7 +14,7 @@
 // front.
 std::string WindowSummary();
 
-// The keys that the window's own list of its playing keys leaves out, said
+// The keys that the window's own list of its playing keys leaves out, shown
 // after it on the key that asks for them (F1).
 std::string KeysMessage();
 
@@ -23,9 +23,13 @@ std::string KeysMessage();
 std::string ReportMessage(const GameReport& report);
 
 // After a press on the playfield, by the mouse or a key: which disk was
-// picked from which tower, where it went, or why it was refused; empty when
-// the press did nothing.
+// picked from which tower, where it went, or why it was refused; that a
+// tower has no disk to pick; empty when the press did nothing else.
 std::string PressMessage(const PressOutcome& outcome);
+
+// After the player's own move that put every disk on tower 3: the count of
+// disks, of the player's moves and the fewest.
+std::string SolvedByPlayerMessage(int disks, int moves);
 
 // After a new game by リセット, Ctrl+N or the disk-count spinner.
 std::string NewGameMessage(int count);

@@ -17,6 +17,11 @@ struct TowerTop {
 
 inline constexpr int maxDisks = 13;
 
+// The fewest moves that put n disks from one tower on another: 2^n - 1.
+constexpr int FewestMoves(int n) {
+    return (1 << n) - 1;
+}
+
 struct GameState {
     // Geometry.
     int fieldWidth = 0;
@@ -46,6 +51,12 @@ struct GameState {
     // True from a full redraw until a disk is drawn anywhere else: the
     // window then shows the start position that the redraw painted.
     bool startShown = false;
+    // The player's moves since the towers were last put in the start
+    // position (by a set-up or a solve); a put-back is none, nor is a refused
+    // place. Whether they are the player's game: from the set-up on, until a
+    // solve plays the towers.
+    int moves = 0;
+    bool playersGame = false;
 
     // Scene.
     Color bgColor = 0;

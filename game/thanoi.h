@@ -87,6 +87,9 @@ class Thanoi : public Form {
     void TimerTicked(const Timer& timer);
     // A press of the mouse on the playfield.
     void FieldPressed(const FieldPress& press);
+    // A touch on the playfield, at the pixel x, y: the press it stands for
+    // (game/touch_play.h) is found when it runs, from what is held then.
+    void FieldTouched(int x, int y);
     // A key's press on a tower. The press is found when it runs, from the
     // towers as they stand then; none does nothing.
     void TowerPressed(std::function<std::optional<TowerPress>()> findPress);
@@ -126,6 +129,10 @@ class Thanoi : public Form {
     void gamen(); // gamen (画面): the screen, the whole scene drawn anew
     void MTimerTimer();
     void moon();
+    // The moon drawn again where it stands, after a full redraw that is no
+    // animation tick (a solve's): it stays where it was, and its next step
+    // paints this place over as usual.
+    void keepMoon();
 
     // Clocks (panel/clocks.cpp).
     void PTimerTimer();
@@ -140,6 +147,8 @@ class Thanoi : public Form {
     void btnExitClick();
 
   private:
+    // The crescent in the moon's box at x, y.
+    void crescent(int x, int y);
     // Tells the front end what a handler did.
     void report(const GameReport& what);
 

@@ -1,9 +1,12 @@
 // The window's events as both front ends hand them over: the creation, the
-// first activation, the timers' ticks, the mouse's presses and the keys' presses on
-// the towers, each run through the form's dispatcher, and the reports that
+// first activation, the timers' ticks, the mouse's presses, the touches and the keys'
+// presses on the towers, each run through the form's dispatcher, and the reports that
 // tell the front end what a handler did.
 
 #include "game/thanoi.h"
+
+#include "game/state.h"
+#include "game/touch_play.h"
 
 #include <utility>
 
@@ -41,6 +44,13 @@ void Thanoi::TimerTicked(const Timer& timer) {
 
 void Thanoi::FieldPressed(const FieldPress& press) {
     Handle([this, press] { FormMouseDown(press.button, press.x, press.y); });
+}
+
+void Thanoi::FieldTouched(int x, int y) {
+    Handle([this, x, y] {
+        const FieldPress press = TouchPress(game, x, y);
+        FormMouseDown(press.button, press.x, press.y);
+    });
 }
 
 void Thanoi::TowerPressed(std::function<std::optional<TowerPress>()> findPress) {

@@ -18,15 +18,28 @@ void Thanoi::moon() {
     // Rounded half to even in the default rounding mode.
     const double rise = std::sin(game.moonStep / static_cast<double>(game.fieldWidth) * 4.0) * 70.0;
     game.moonY = game.fieldHeight / game.moonDiv - static_cast<int>(std::nearbyint(rise));
-    const int d = game.moonSize / 2;
     canvas.SetBrushColor(clNavy);
     canvas.Ellipse(game.moonPrevX, game.moonPrevY, game.moonPrevX + game.moonSize,
                    game.moonPrevY + game.moonSize);
-    canvas.SetBrushColor(game.moonColor);
-    canvas.Ellipse(game.moonX, game.moonY, game.moonX + game.moonSize, game.moonY + game.moonSize);
-    canvas.SetBrushColor(clNavy);
-    canvas.Ellipse(game.moonX - d, game.moonY, game.moonX - d + game.moonSize,
-                   game.moonY + game.moonSize);
+    crescent(game.moonX, game.moonY);
     game.moonPrevX = game.moonX;
     game.moonPrevY = game.moonY;
+}
+
+void Thanoi::crescent(int x, int y) {
+    // The full disc, then a navy disc half a diameter to its left, which
+    // leaves it lit on its right side.
+    const int d = game.moonSize / 2;
+    canvas.SetBrushColor(game.moonColor);
+    canvas.Ellipse(x, y, x + game.moonSize, y + game.moonSize);
+    canvas.SetBrushColor(clNavy);
+    canvas.Ellipse(x - d, y, x - d + game.moonSize, y + game.moonSize);
+}
+
+void Thanoi::keepMoon() {
+    // Since the last set-up or the start over at the left edge, the moon
+    // stands where its last step drew it; before its first step it stands
+    // nowhere yet.
+    if (game.moonStep > 0)
+        crescent(game.moonPrevX, game.moonPrevY);
 }

@@ -8,6 +8,7 @@
 
 #include "shell/desktop/desktop_sounds.h"
 
+#include "shell/desktop/event_sound_switch.h"
 #include "shell/desktop/sound_library.h"
 
 #include <QApplication>
@@ -117,6 +118,21 @@ class SoundWorker final : public BeepSink {
     std::thread worker_;
 };
 
+// The sounds as the desktop's switch for event sounds has them: off, a beep
+// plays nothing, and the worker, its sound library and its streams never
+// start for it.
+class SwitchedSounds final : public BeepSink {
+  public:
+    explicit SwitchedSounds(BeepSink& sounds) : sounds_(sounds) {}
+    void Play(unsigned kind) override {
+        if (EventSoundsOn())
+            sounds_.Play(kind);
+    }
+
+  private:
+    BeepSink& sounds_;
+};
+
 } // namespace
 
 std::unique_ptr<BeepSink> MakeSoundThread(SoundOutputMaker makeOutput,
@@ -138,5 +154,6 @@ BeepSink& DesktopSounds() {
             });
         },
         std::chrono::milliseconds(250));
-    return sounds;
+    static SwitchedSounds switched(sounds);
+    return switched;
 }

@@ -25,6 +25,8 @@ std::unique_ptr<BeepSink> MakeSoundThread(SoundOutputMaker makeOutput,
                                           std::chrono::milliseconds closeWithin);
 
 // The one set of desktop sounds of the process, played through the desktop's
-// sound library; its worker starts with the first beep and ends with the
-// process, which it never holds up for more than a quarter of a second.
+// sound library while the desktop has event sounds on
+// (shell/desktop/event_sound_switch.h); its worker starts with the first beep
+// that plays and ends with the process, which it never holds up for more
+// than a quarter of a second.
 BeepSink& DesktopSounds();

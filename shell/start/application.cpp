@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "game/thanoi.h"
 #include "shell/desktop/desktop_sounds.h"
+#include "shell/desktop/event_sound_switch.h"
 #include "shell/desktop/fonts.h"
 #include "shell/desktop/sound_library.h"
 #include "shell/desktop/time_of_day.h"
@@ -41,6 +42,7 @@ void SetUpApplication() {
     QApplication::setPalette(lightPalette());
     installFontSubstitutes(Words::captions());
     NameSoundApplication(Words::title().toStdString());
+    OpenEventSoundSwitch();
     SetBeepSink(&DesktopSounds());
     SetTimeOfDaySource(DesktopTimeOfDay);
     // The game's own texts, in the language of the translation installed.

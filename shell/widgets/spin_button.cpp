@@ -35,8 +35,12 @@ SpinButtonWidget::SpinButtonWidget(QWidget* parent)
     : QWidget(parent), up_(new SpinHalf(spinUpPicture(), this)),
       down_(new SpinHalf(spinDownPicture(), this)) {
     setFocusPolicy(Qt::NoFocus);
-    connect(up_, &QAbstractButton::clicked, this, &SpinButtonWidget::upClick);
-    connect(down_, &QAbstractButton::clicked, this, &SpinButtonWidget::downClick);
+    // A half still down as it clicks is repeating; the click of its release
+    // comes once it is up.
+    connect(up_, &QAbstractButton::clicked, this,
+            [this] { up_->isDown() ? emit upRepeat() : emit upClick(); });
+    connect(down_, &QAbstractButton::clicked, this,
+            [this] { down_->isDown() ? emit downRepeat() : emit downClick(); });
 }
 
 void SpinButtonWidget::keyPressEvent(QKeyEvent* e) {

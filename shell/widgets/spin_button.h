@@ -2,8 +2,10 @@
 // A spin button: an upper half that clicks up and a lower half that clicks
 // down, each with its arrow picture. A half clicks when the left button,
 // pressed on it, is released over it; held down, it repeats 400 ms after the
-// press and then every 100 ms. A click leaves the keyboard focus where it is;
-// given the focus from the keyboard, the up and down arrow keys click.
+// press and then every 100 ms, each repeat a signal of its own (upRepeat,
+// downRepeat), which the window may take as a timer's tick. A click leaves
+// the keyboard focus where it is; given the focus from the keyboard, the up
+// and down arrow keys click.
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -32,6 +34,8 @@ class SpinButtonWidget : public QWidget {
   signals:
     void upClick();
     void downClick();
+    void upRepeat();
+    void downRepeat();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

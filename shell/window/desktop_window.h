@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+class KeyRepeats;
 class PlayfieldView;
 class SpokenNotice;
 struct PlayKey;
@@ -80,6 +81,8 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The keys that play and what each does (shell/window/play_keys.cpp).
     void bindPlayKeys();
     void playKey(const PlayKey& key);
+    // The box that lists the keys (F1).
+    void showKeyList();
     void showDamage();
     void flushDamage();
     // Paces the canvas's flushes to the refresh rate of the window's screen.
@@ -90,6 +93,7 @@ class DesktopWindow : public QWidget, public FormPeer {
     // The panel's controls in tab order, tab stops or not.
     std::array<QWidget*, 9> panelOrder_{};
     PlayfieldView* playfield_ = nullptr;
+    KeyRepeats* keyRepeats_ = nullptr;
     std::unique_ptr<SpokenNotice> notice_;
     // A message for when the window is active again (after an error box).
     std::string sayOnReturn_;

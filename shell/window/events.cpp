@@ -11,6 +11,7 @@
 #include "game/state.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/error_box.h"
+#include "shell/window/key_repeats.h"
 #include "shell/window/playfield_view.h"
 #include "shell/window/qt_controls.h"
 #include "shell/window/spoken_notice.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTimer>
 
@@ -72,6 +74,8 @@ void DesktopWindow::hear(const GameReport& what) {
         break;
     case GameReport::Kind::solveStarted:
         // A solve tells the playfield once, at its end, not at each move.
+    case GameReport::Kind::solvedByPlayer:
+        // The move's own report has told it.
         break;
     }
     // The set-ups before the first activation are the game's start, not a
@@ -121,6 +125,21 @@ void DesktopWindow::wireEvents() {
     route(countSpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDanUpClick);
     route(delaySpin, &SpinButtonWidget::downClick, &Thanoi::SpnBtnDelayDownClick);
     route(delaySpin, &SpinButtonWidget::upClick, &Thanoi::SpnBtnDelayUpClick);
+    // A half held down through a solve repeats its step at most once for the
+    // whole solve, as a timer ticks once after it.
+    auto repeat = [this, form](SpinButtonWidget* spin, auto signal, const SpinHalf* half,
+                               void (Thanoi::*handler)()) {
+        connect(spin, signal, this, [form, half, handler] {
+            form->HandleRepeat(half, [form, handler] { (form->*handler)(); });
+        });
+    };
+    repeat(countSpin, &SpinButtonWidget::downRepeat, countSpin->downHalf(),
+           &Thanoi::SpnBtnDanDownClick);
+    repeat(countSpin, &SpinButtonWidget::upRepeat, countSpin->upHalf(), &Thanoi::SpnBtnDanUpClick);
+    repeat(delaySpin, &SpinButtonWidget::downRepeat, delaySpin->downHalf(),
+           &Thanoi::SpnBtnDelayDownClick);
+    repeat(delaySpin, &SpinButtonWidget::upRepeat, delaySpin->upHalf(),
+           &Thanoi::SpnBtnDelayUpClick);
     for (Timer* timer : {&hanoi_.MTimer, &hanoi_.PTimer})
         connect(widgetOf<QTimer>(*timer), &QTimer::timeout, this,
                 [form, timer] { form->TimerTicked(*timer); });
@@ -149,6 +168,16 @@ bool DesktopWindow::event(QEvent* e) {
 }
 
 void DesktopWindow::mousePressEvent(QMouseEvent* e) {
+    const int x = static_cast<int>(std::floor(e->position().x()));
+    const int y = static_cast<int>(std::floor(e->position().y()));
+    // A touch on the playfield comes as the left press that the toolkit makes
+    // of it; it picks or places by what is held when it runs.
+    if (const QPointingDevice* device = e->pointingDevice();
+        device && device->type() == QInputDevice::DeviceType::TouchScreen) {
+        if (e->button() == Qt::LeftButton)
+            hanoi_.FieldTouched(x, y);
+        return;
+    }
     TMouseButton button;
     switch (e->button()) {
     case Qt::LeftButton:
@@ -163,8 +192,6 @@ void DesktopWindow::mousePressEvent(QMouseEvent* e) {
     default:
         return;
     }
-    const int x = static_cast<int>(std::floor(e->position().x()));
-    const int y = static_cast<int>(std::floor(e->position().y()));
     hanoi_.FieldPressed({button, x, y});
 }
 
@@ -180,7 +207,13 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* e) {
         // handler runs, so this one runs now; a key taken for a solve is not
         // typed into the box.
         auto typed = std::make_shared<char32_t>(text.front().unicode());
+        // A key that starts a solve starts no other while it is held. It is
+        // taken before the solve, during which its release may come, and
+        // given back when it was only typed.
+        keyRepeats_->taken(*key);
         hanoi_.Handle([this, typed] { hanoi_.edtDelayKeyPress(*typed); });
+        if (*typed != 0)
+            keyRepeats_->forget(*key);
         return *typed == 0;
     }
     if (watched == widgetOf(hanoi_.edtTower)) {

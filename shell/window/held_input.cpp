@@ -12,6 +12,9 @@
 
 namespace {
 
+// A touch is not held: no widget of the window takes touches, so the toolkit
+// makes mouse events of each, and those are held. A touch held and handed on
+// later would make none.
 bool isInput(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -23,10 +26,6 @@ bool isInput(QEvent::Type type) {
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
     case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:

@@ -1,7 +1,8 @@
 #pragma once
 // The player's input while a handler answers the desktop: the window system's
 // requests (a close, an expose, a ping) are handled at once, while every
-// press, key, wheel turn and drag is held by the form's dispatcher and
+// press (a touch as the mouse press that the toolkit makes of it), key,
+// wheel turn and drag is held by the form's dispatcher and
 // delivered, in its place among the held events, once the handler has
 // returned. A key that sets off a shortcut (the playing keys) reaches no
 // widget: the shortcut's handler is held by the dispatcher like any other.

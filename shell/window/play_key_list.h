@@ -18,6 +18,8 @@ struct PlayKey {
         NewGame,
         // Clicks 終了.
         Quit,
+        // Says the two clocks.
+        Clocks,
     };
     QKeyCombination keys;
     Action action;
@@ -28,7 +30,9 @@ struct PlayKey {
 };
 
 // The keypad's digits act as the digit keys do (shell/window/play_keys.cpp).
-// The keys of every GNOME and KDE game for a new game and for quitting.
+// The keys of every GNOME and KDE game for a new game and for quitting; F3
+// beside F1 (the keys) and F2 (the board), which a screen reader's player
+// finds together.
 inline constexpr PlayKey playKeys[] = {
     {Qt::CTRL | Qt::Key_1, PlayKey::Action::Tower, 1},
     {Qt::CTRL | Qt::Key_2, PlayKey::Action::Tower, 2},
@@ -36,4 +40,5 @@ inline constexpr PlayKey playKeys[] = {
     {QKeyCombination(Qt::Key_Escape), PlayKey::Action::PutBack},
     {Qt::CTRL | Qt::Key_N, PlayKey::Action::NewGame},
     {Qt::CTRL | Qt::Key_Q, PlayKey::Action::Quit},
+    {QKeyCombination(Qt::Key_F3), PlayKey::Action::Clocks},
 };

@@ -77,6 +77,14 @@ QString Words::spokenKeys() {
         .arg(windowDescription(), QString::fromStdString(KeysMessage()));
 }
 
+QString Words::keyListTitle() {
+    return tr("操作キー");
+}
+
+QString Words::clocksSaid(const QString& timeOfDay, const QString& elapsed) {
+    return tr("現在時刻は %1、前回のリセットからの経過時間は %2 です。").arg(timeOfDay, elapsed);
+}
+
 QString Words::timeOfDayDescription() {
     return tr("現在の時刻");
 }
@@ -141,8 +149,15 @@ QString Words::keyDoes(const PlayKey& key) {
         return tr("%1の数でゲームを最初からやり直す（%2）").arg(diskCount(), reset());
     case PlayKey::Action::Quit:
         return tr("ゲームを終了する（%1）").arg(quit());
+    case PlayKey::Action::Clocks:
+        return tr("現在時刻と前回のリセットからの経過時間を読み上げる");
     }
     return {};
+}
+
+QString Words::touchRule() {
+    return tr("タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを\n"
+              "選び、持っているときは塔へのタッチでそこに置きます。");
 }
 
 QString Words::notAnInteger(const QString& rejected) {
@@ -166,7 +181,7 @@ QString Words::usage() {
         width = std::max(width, key.name().size());
     for (const PlayKey& key : playKeys)
         text += QStringLiteral("  %1  %2\n").arg(key.name(), -int(width)).arg(keyDoes(key));
-    return text;
+    return text + QStringLiteral("\n") + touchRule() + QStringLiteral("\n");
 }
 
 QString Words::refused(Refused why, const QString& argument) {

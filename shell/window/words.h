@@ -40,8 +40,13 @@ class Words {
     // on the screen.
     static QString diskCountName();
     static QString windowDescription();
-    // What F1 says: the window's list of its keys, then those it leaves out.
+    // What F1 shows: the window's list of its keys, then those it leaves
+    // out; and the caption of its box.
     static QString spokenKeys();
+    static QString keyListTitle();
+    // What F3 says: the time of day and the time since the last reset, as
+    // the clocks show them.
+    static QString clocksSaid(const QString& timeOfDay, const QString& elapsed);
     static QString timeOfDayDescription();
     static QString elapsedDescription();
     static QString resetDescription();
@@ -62,7 +67,10 @@ class Words {
     // The error box's text for a rejected text of an edit box.
     static QString notAnInteger(const QString& rejected);
 
-    // The answer to --help, with the playing keys.
+    // What a touch on the playfield does, as --help says it.
+    static QString touchRule();
+
+    // The answer to --help, with the playing keys and the touch.
     static QString usage();
 
     // What is wrong with a refused command line.

@@ -191,4 +191,53 @@ TEST(Moon, FullRedrawComesFirst) {
     EXPECT_EQ(yellowOutside(g->canvas, 11, 101), 0);
 }
 
+struct KeptCase {
+    const char* name;
+    int ticks;
+    // Where the moon stands after the solve; no moon when x is negative.
+    int x, y;
+};
+
+const KeptCase kept[] = {
+    {"after 100 steps", 100, 110, 53},
+    {"after its first step", 1, 11, 101},
+    {"a set-up just before: no moon yet", 0, -1, 0},
+};
+
+// A solve from a picture that is not the start one draws the scene anew and
+// the moon again where it stood, which the solve leaves standing; its next
+// step paints that place over and moves on.
+TEST(Moon, KeptThroughASolvesRedraw) {
+    for (const KeptCase& c : kept) {
+        SCOPED_TRACE(c.name);
+        NullGame g(Start::created);
+        g.setUp("3", "0");
+        for (int i = 0; i < c.ticks; ++i)
+            g->MTimerTimer();
+        if (c.ticks > 0) {
+            // A disk put on tower 2, so that the window no longer shows the
+            // start position.
+            g->FormMouseDown(mbLeft, 85, game.stackTop);
+            g->FormMouseDown(mbRight, 255, 0);
+        }
+        const GameState before = game;
+        g->Handle([&] { g->btnAutoClick(); });
+        ASSERT_EQ(game.counts[3], 3);
+        EXPECT_EQ(game.moonX, before.moonX);
+        EXPECT_EQ(game.moonPrevX, before.moonPrevX);
+        EXPECT_EQ(game.moonPrevY, before.moonPrevY);
+        EXPECT_EQ(game.moonStep, before.moonStep);
+        if (c.x < 0) {
+            EXPECT_EQ(yellowOutside(g->canvas, 0, -100), 0);
+            continue;
+        }
+        EXPECT_EQ(game.moonPrevY, c.y);
+        EXPECT_EQ(crescentMismatch(g->canvas, c.x, c.y), "");
+        EXPECT_EQ(yellowOutside(g->canvas, c.x, c.y), 0);
+        g->MTimerTimer();
+        EXPECT_EQ(crescentMismatch(g->canvas, game.moonX, game.moonY), "");
+        EXPECT_EQ(yellowOutside(g->canvas, game.moonX, game.moonY), 0);
+    }
+}
+
 } // namespace

@@ -69,7 +69,7 @@ const PressCase pressCases[] = {
     {"pick on an empty tower's base line",
      {},
      {mbLeft, columnCentre[2], 290},
-     {.reason = Reason::emptyTower},
+     {.from = 2, .reason = Reason::emptyTower},
      ""},
     {"place with nothing held",
      {},

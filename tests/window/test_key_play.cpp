@@ -6,6 +6,7 @@
 
 #include "checks/tower_check.h"
 #include "game/state.h"
+#include "harness/fake_clock.h"
 #include "shell/widgets/spin_button.h"
 #include "shell/window/playfield_view.h"
 #include "support/fixture.h"
@@ -23,6 +24,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -108,8 +110,71 @@ struct KeyCase {
 
 } // namespace
 
+namespace {
+
+// One key event as the window system hands it over: a press or a release,
+// with its time stamp and scan code, marked a repeat or not.
+struct RawKey {
+    bool press;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    ulong at;
+    bool repeat = false;
+};
+using RawKeys = QList<RawKey>;
+
+constexpr quint32 scanOf(Qt::Key key) {
+    return key == Qt::Key_Return ? 36 : 10 + (key - Qt::Key_1);
+}
+
+void send(QWindow* window, const RawKey& k) {
+    const bool digit = k.key >= Qt::Key_0 && k.key <= Qt::Key_9;
+    const QString text = k.key == Qt::Key_Return ? QString("\r")
+                         : digit                 ? QString(QChar('0' + (k.key - Qt::Key_0)))
+                                                 : QString();
+    QWindowSystemInterface::handleExtendedKeyEvent(
+        window, k.at, k.press ? QEvent::KeyPress : QEvent::KeyRelease, k.key, k.modifiers,
+        scanOf(k.key), 0, 0, text, k.repeat);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+// A key held from `from` for `repeats` repeats 40 ms apart, as the X
+// server sends them to a client in each of its ways, then released.
+enum class Repeats { marked, pairedAtOneTime, pressesOnly };
+RawKeys held(Qt::Key key, Qt::KeyboardModifiers modifiers, Repeats how, int repeats,
+             ulong from = 1000) {
+    RawKeys keys{{true, key, modifiers, from}};
+    for (int i = 1; i <= repeats; ++i) {
+        const ulong at = from + 500 + 40 * ulong(i);
+        switch (how) {
+        case Repeats::marked:
+            keys << RawKey{false, key, modifiers, at, true}
+                 << RawKey{true, key, modifiers, at, true};
+            break;
+        case Repeats::pairedAtOneTime:
+            keys << RawKey{false, key, modifiers, at} << RawKey{true, key, modifiers, at};
+            break;
+        case Repeats::pressesOnly:
+            keys << RawKey{true, key, modifiers, at};
+            break;
+        }
+    }
+    return keys << RawKey{false, key, modifiers, from + 600 + 40 * ulong(repeats)};
+}
+
+struct HeldCase {
+    const char* name;
+    RawKeys keys;
+    QString beeps;
+    int held; // the tower the held disk came from; 0: none held
+    QString delayText;
+};
+
+} // namespace
+
 Q_DECLARE_METATYPE(Stroke)
 Q_DECLARE_METATYPE(KeyCase)
+Q_DECLARE_METATYPE(HeldCase)
 
 class KeyPlayTest : public QObject {
     Q_OBJECT
@@ -117,6 +182,9 @@ class KeyPlayTest : public QObject {
   private slots:
     void keys_data();
     void keys();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
+    void heldEnterSolvesOnce();
     void playfieldTold_data();
     void playfieldTold();
     void playfieldObject();
@@ -219,6 +287,80 @@ void KeyPlayTest::keys() {
     QCOMPARE(playfieldText(f.desktopWindow()), text);
     if (row.told > 0)
         QCOMPARE(tellings.last().at(0).toString(), text);
+}
+
+void KeyPlayTest::heldKeyActsOnce_data() {
+    QTest::addColumn<HeldCase>("row");
+    const auto ctrl = Qt::ControlModifier;
+    const RawKeys ctrlDown{{true, Qt::Key_Control, {}, 900}};
+    const RawKeys ctrlUp{{false, Qt::Key_Control, ctrl, 5000}};
+    const QString pick = "asterisk";
+    const HeldCase rows[] = {
+        {"Ctrl+1 held, repeats marked",
+         ctrlDown + held(Qt::Key_1, ctrl, Repeats::marked, 60) + ctrlUp, pick, 1, "0"},
+        {"Ctrl+1 held, each repeat a release and a press at one time",
+         ctrlDown + held(Qt::Key_1, ctrl, Repeats::pairedAtOneTime, 60) + ctrlUp, pick, 1, "0"},
+        {"Ctrl+1 held, repeats as presses only",
+         ctrlDown + held(Qt::Key_1, ctrl, Repeats::pressesOnly, 60) + ctrlUp, pick, 1, "0"},
+        {"Ctrl let go while 1 repeats: nothing typed",
+         ctrlDown + RawKeys{{true, Qt::Key_1, ctrl, 1000}, {false, Qt::Key_Control, ctrl, 1200}} +
+             held(Qt::Key_1, {}, Repeats::pairedAtOneTime, 20, 1300).mid(1),
+         pick, 1, "0"},
+        {"Ctrl+1 twice, each held: picks and puts back",
+         ctrlDown + held(Qt::Key_1, ctrl, Repeats::pairedAtOneTime, 20) +
+             held(Qt::Key_1, ctrl, Repeats::pairedAtOneTime, 20, 3000) + ctrlUp,
+         "asterisk asterisk exclamation", 0, "0"},
+        {"a digit held types on", held(Qt::Key_1, {}, Repeats::pairedAtOneTime, 3), "", 0, "01111"},
+    };
+    for (const HeldCase& row : rows)
+        QTest::newRow(row.name) << row;
+}
+
+// A playing key held down, as the window system hands its repeats over in
+// each of the X server's ways, acts once and types nothing, until it is
+// released and pressed again; a key that plays nothing repeats as before.
+void KeyPlayTest::heldKeyActsOnce() {
+    QFETCH(HeldCase, row);
+    GameFixture f;
+    startGameByReset(f, "3", "0");
+    auto* delay = f.control<QLineEdit>("edtDelay");
+    delay->setFocus();
+    delay->end(false);
+    for (const RawKey& k : row.keys)
+        send(f.desktopWindow().windowHandle(), k);
+    const QString fault = f.playFault(row.beeps, row.held, {3, 0, 0});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(delay->text(), row.delayText);
+}
+
+// Enter held in the delay box starts one solve, however long it repeats;
+// Enter pressed again starts another, also when its release came while the
+// solve it started ran.
+void KeyPlayTest::heldEnterSolvesOnce() {
+    GameFixture f;
+    startGameByReset(f, "3", "0");
+    auto* delay = f.control<QLineEdit>("edtDelay");
+    delay->setFocus();
+    int solves = 0;
+    f->Listen([&](const GameReport& r) { solves += r.kind == GameReport::Kind::solveStarted; });
+    QWindow* window = f.desktopWindow().windowHandle();
+    for (const RawKey& k : held(Qt::Key_Return, {}, Repeats::pairedAtOneTime, 30))
+        send(window, k);
+    QCOMPARE(solves, 1);
+    // Released while the solve answers the desktop, a frame later.
+    setTicks(ticks() + 1000);
+    QMetaObject::invokeMethod(
+        qApp,
+        [window] {
+            send(window, {false, Qt::Key_Return, {}, 9100});
+        },
+        Qt::QueuedConnection);
+    send(window, {true, Qt::Key_Return, {}, 9000});
+    QCOMPARE(solves, 2);
+    send(window, {true, Qt::Key_Return, {}, 9500});
+    send(window, {false, Qt::Key_Return, {}, 9600});
+    QCOMPARE(solves, 3);
+    QCOMPARE(delay->text(), QString("0"));
 }
 
 void KeyPlayTest::playfieldTold_data() {

@@ -7,11 +7,13 @@
 #include "support/fixture.h"
 #include "support/test_main.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
 #include <QTest>
+#include <QTimerEvent>
 
 namespace {
 
@@ -19,6 +21,21 @@ SpinHalf* half(DesktopWindow& w, const QString& spinner, bool up) {
     SpinButtonWidget* button = spinner == "count" ? controlOf<SpinButtonWidget>(w, "SpnBtnDan")
                                                   : controlOf<SpinButtonWidget>(w, "SpnBtnDelay");
     return up ? button->upHalf() : button->downHalf();
+}
+
+// The half's repeat, as its timer gives it 400 ms after the press and then
+// every 100 ms.
+void repeatOnce(SpinHalf* h) {
+    const QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(h);
+    QVERIFY(timers.size() == 1);
+    QTimerEvent e(timers.first().timerId);
+    QCoreApplication::sendEvent(h, &e);
+}
+
+void repeat(SpinHalf* h, int times) {
+    for (int i = 0; i < times; ++i)
+        repeatOnce(h);
 }
 
 } // namespace
@@ -31,6 +48,8 @@ class PanelClicksTest : public QObject {
     void halvesRunTheirHandlers();
     void refusedClickShowsTheBox();
     void spinHalvesRepeatWhileHeld();
+    void heldThroughASolve_data();
+    void heldThroughASolve();
     void clickLeavesFocus_data();
     void clickLeavesFocus();
 };
@@ -81,6 +100,59 @@ void PanelClicksTest::spinHalvesRepeatWhileHeld() {
             QCOMPARE(h->autoRepeatInterval(), 100);
         }
     }
+}
+
+void PanelClicksTest::heldThroughASolve_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("during");
+    QTest::addColumn<bool>("releasedDuring");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("steps");
+    // Each repeat before and after the solve is a step, the repeats during
+    // it one at most, and the release over the half one more.
+    QTest::newRow("held through the solve and after it") << 2 << 5 << false << 1 << 2 + 1 + 1 + 1;
+    QTest::newRow("let go during the solve") << 2 << 5 << true << 0 << 2 + 1 + 1;
+    QTest::newRow("no repeat during the solve") << 2 << 0 << false << 0 << 2 + 1;
+    QTest::newRow("a long solve's many repeats") << 1 << 40 << false << 2 << 1 + 1 + 2 + 1;
+}
+
+// The delay spinner's upper half pressed and held while Enter starts a
+// solve: it steps at each repeat before the solve, at most once for all the
+// repeats of the solve's whole length, which come while the solve answers
+// the desktop, and again at each repeat after it while it is still held.
+void PanelClicksTest::heldThroughASolve() {
+    QFETCH(int, before);
+    QFETCH(int, during);
+    QFETCH(bool, releasedDuring);
+    QFETCH(int, after);
+    QFETCH(int, steps);
+    GameFixture f;
+    f.startGame("3", "0");
+    auto* delay = f.control<QLineEdit>("edtDelay");
+    delay->setFocus();
+    SpinHalf* up = f.control<SpinButtonWidget>("SpnBtnDelay")->upHalf();
+    QTest::mousePress(up, Qt::LeftButton);
+    repeat(up, before);
+    QCOMPARE(game.delayCount, 100 * before);
+    // What comes while the solve answers the desktop.
+    bool inTheSolve = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            inTheSolve = f->dispatcher.Handling();
+            repeat(up, during);
+            if (releasedDuring)
+                QTest::mouseRelease(up, Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    QTest::keyClick(delay, Qt::Key_Return);
+    QVERIFY(inTheSolve);
+    QCOMPARE(game.counts[3], 3);
+    repeat(up, after);
+    if (!releasedDuring)
+        QTest::mouseRelease(up, Qt::LeftButton);
+    QCOMPARE(game.delayCount, 100 * steps);
+    QCOMPARE(delay->text(), QString::number(100 * steps));
 }
 
 void PanelClicksTest::clickLeavesFocus_data() {

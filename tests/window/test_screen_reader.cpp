@@ -1,8 +1,8 @@
 // What a screen reader's player gets from the window: one message for each
 // thing that happened, said wherever the focus is and without moving it
-// (the keys, the panel's commands, a solve, an error box), the keys and the
-// board on F1 and F2, and the disk count changed from its box by Up and Down
-// as its spinner changes it.
+// (the keys, the panel's commands, a solve, an error box), the board and the
+// clocks on F2 and F3, the box of the keys on F1, and the disk count changed
+// from its box by Up and Down as its spinner changes it.
 
 #include "game/spoken_messages.h"
 #include "game/state.h"
@@ -10,16 +10,19 @@
 #include "support/fixture.h"
 #include "support/test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -91,6 +94,8 @@ class ScreenReaderTest : public QObject {
     void messages_data();
     void messages();
     void boardKey();
+    void clocksKey();
+    void endOfAManualGame();
     void keysInEachLanguage_data();
     void keysInEachLanguage();
     void errorBoxClosed();
@@ -121,8 +126,8 @@ void ScreenReaderTest::messages_data() {
     row("Escape puts it back", {"edtTower",
                                 {{Qt::Key_1, Qt::ControlModifier}, {Qt::Key_Escape}},
                                 {"円盤1を塔1から取りました。", "円盤1を塔1に戻しました。"}});
-    row("a pick on an empty tower says nothing",
-        {"edtDelay", {{Qt::Key_2, Qt::ControlModifier}}, {}});
+    row("a pick on an empty tower says it is empty",
+        {"edtDelay", {{Qt::Key_2, Qt::ControlModifier}}, {"塔2には円盤がありません。"}});
     row("Escape with nothing held says nothing", {"edtDelay", {{Qt::Key_Escape}}, {}});
     row("Ctrl+N",
         {"edtDelay", {{Qt::Key_N, Qt::ControlModifier}}, {"円盤7枚で新しいゲームを始めます。"}});
@@ -130,7 +135,6 @@ void ScreenReaderTest::messages_data() {
         {"edtDelay",
          {{Qt::Key_Return}},
          {"円盤7枚を自動で解きます。", "自動で解き終わりました。"}});
-    row("F1 says the keys", {"edtTower", {{Qt::Key_F1}}, {Words::spokenKeys()}});
     row("Up in the count box", {"edtTower", {up}, {"円盤8枚で新しいゲームを始めます。"}});
 }
 
@@ -151,7 +155,7 @@ void ScreenReaderTest::messages() {
 }
 
 // F2 says the board as the playfield's description has it: the towers, the
-// held disk and the count.
+// held disk and the count; then the player's moves against the fewest.
 void ScreenReaderTest::boardKey() {
     GameFixture f;
     f.startGame("7", "0");
@@ -159,17 +163,59 @@ void ScreenReaderTest::boardKey() {
     strike({{Qt::Key_1, Qt::ControlModifier}});
     QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
     strike({{Qt::Key_F2}});
-    QCOMPARE(
-        wordsOf(spy),
-        QStringList{
-            "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7"});
+    QCOMPARE(wordsOf(spy),
+             QStringList{
+                 "塔1: 7 6 5 4 3 2 1、塔2: なし、塔3: なし、持っている円盤: 1（塔1）、円盤の数: 7、"
+                 "手数: 0（最少 127）"});
+}
+
+// A game of 3 disks played by keys to its end, with a refused place and a
+// put-back on the way: each move says what it did, and the last one, then
+// once, that the puzzle is solved in 7 moves, the fewest; F2 says them.
+void ScreenReaderTest::endOfAManualGame() {
+    GameFixture f;
+    f.startGame("3", "0");
+    f.control("edtDelay")->setFocus();
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    const auto ctrl = [](int t) { return Stroke{Qt::Key(Qt::Key_0 + t), Qt::ControlModifier}; };
+    Strokes strokes{ctrl(1), ctrl(3), ctrl(1), ctrl(3), ctrl(1)};
+    for (const auto& [from, to] : {std::pair{1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}})
+        strokes << ctrl(from) << ctrl(to);
+    strike(strokes);
+    const QStringList words = wordsOf(spy);
+    const QString solved = "円盤3枚のパズルが解けました。7手でした（最少は7手）。";
+    QCOMPARE(words.count(solved), 1);
+    QCOMPARE(words.last(), solved);
+    QCOMPARE(words.at(words.size() - 2), QString("円盤1を塔3に置きました。"));
+    QVERIFY(words.contains("円盤2は塔3の円盤1より大きいので置けません。"));
+    QVERIFY(words.contains("円盤2を塔1に戻しました。"));
+    strike({{Qt::Key_F2}});
+    QCOMPARE(wordsOf(spy).last(),
+             QString("塔1: なし、塔2: なし、塔3: 3 2 1、持っている円盤: なし、円盤の数: 3、"
+                     "手数: 7（最少 7）"));
+}
+
+// F3 says the two clocks as they show, wherever the focus is.
+void ScreenReaderTest::clocksKey() {
+    GameFixture f;
+    f.startGame("7", "0");
+    f->edtNT.SetText("12:34:56");
+    f->edtPT.SetText("00:00:07");
+    f.control("edtTower")->setFocus();
+    QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    strike({{Qt::Key_F3}});
+    QCOMPARE(wordsOf(spy),
+             QStringList{"現在時刻は 12:34:56、前回のリセットからの経過時間は 00:00:07 です。"});
+    QCOMPARE(f.control<QLineEdit>("edtTower")->text(), QString("7"));
 }
 
 void ScreenReaderTest::keysInEachLanguage_data() {
     QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("Japanese, the game's own")
-        << QString()
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("Japanese, the game's own, closed by Esc")
+        << QString() << "操作キー"
         << "左クリックで塔の一番上の円盤を選び、右クリックで置きます。"
            "Ctrl+1: 塔1の一番上の円盤を選ぶ、または持っている円盤を塔1に置く。"
            "Ctrl+2: 塔2の一番上の円盤を選ぶ、または持っている円盤を塔2に置く。"
@@ -177,11 +223,14 @@ void ScreenReaderTest::keysInEachLanguage_data() {
            "Esc: 持っている円盤を元の塔に戻す。"
            "Ctrl+N: 段の数でゲームを最初からやり直す（リセット）。"
            "Ctrl+Q: ゲームを終了する（終了）。"
+           "F3: 現在時刻と前回のリセットからの経過時間を読み上げる。"
            "盤面の説明に、各塔の円盤が下から順に書かれています。"
            "F2: 盤面を読み上げる。段の欄で上矢印、下矢印: 段を増やす、減らす。"
-           "delay の欄で Enter: 自動で解く。Tab: delay の欄と段の欄を行き来する。";
-    QTest::newRow("English")
+           "delay の欄で Enter: 自動で解く。Tab: delay の欄と段の欄を行き来する。"
+        << int(Qt::Key_Escape);
+    QTest::newRow("English, closed by Enter")
         << ":/i18n/tavik_en.qm"
+        << "Keys"
         << "A left click picks up the top disk of a tower, a right click puts it down. "
            "Ctrl+1: pick up the top disk of tower 1, or put the held disk on it. "
            "Ctrl+2: pick up the top disk of tower 2, or put the held disk on it. "
@@ -189,26 +238,57 @@ void ScreenReaderTest::keysInEachLanguage_data() {
            "Esc: put the held disk back on its own tower. "
            "Ctrl+N: start a new game with the number of disks in the n box (Reset). "
            "Ctrl+Q: end the game (Quit). "
+           "F3: say the time of day and the time since the last reset. "
            "The playfield's description lists the disks of each tower from the bottom up. "
            "F2: read the playfield. Up and Down arrows in the disks box: more or fewer disks. "
-           "Enter in the delay box: solve. Tab: between the delay box and the disks box.";
+           "Enter in the delay box: solve. Tab: between the delay box and the disks box."
+        << int(Qt::Key_Return);
 }
 
-// F1 says the window's list of keys and then the keys it leaves out, the
-// two joined as the player's language joins two sentences.
+// F1 shows the window's list of keys and then the keys it leaves out, the
+// two joined as the player's language joins two sentences, in a box of its own that a screen reader
+// reads as it reads the error box; nothing is said beside it. Esc or Enter closes it, the focus is
+// back where it was, and the playing keys play again.
 void ScreenReaderTest::keysInEachLanguage() {
     QFETCH(QString, translation);
+    QFETCH(QString, title);
     QFETCH(QString, keys);
+    QFETCH(int, closingKey);
     QTranslator translator;
     QVERIFY(translation.isEmpty() || translator.load(translation));
     QCoreApplication::installTranslator(&translator);
     auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     GameFixture f;
     f.startGame("7", "0");
-    f.control("edtDelay")->setFocus();
+    QWidget* delay = f.control("edtDelay");
+    delay->setFocus();
     QSignalSpy spy(&f.desktopWindow(), &DesktopWindow::said);
+    QString shownTitle, shownText;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool open = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownTitle = box->windowTitle();
+        shownText = box->text();
+        role = QAccessible::queryAccessibleInterface(box)->role();
+        // A playing key does nothing while the box is open.
+        QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key(closingKey));
+        open = box->isVisible();
+    });
     strike({{Qt::Key_F1}});
-    QCOMPARE(wordsOf(spy), QStringList{keys});
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownText, keys);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QVERIFY(!open);
+    QCOMPARE(wordsOf(spy), QStringList());
+    QCOMPARE(f.beeps.kinds.size(), std::size_t(0));
+    QVERIFY(activateAgain(f.desktopWindow()));
+    QCOMPARE(QApplication::focusWidget(), delay);
+    strike({{Qt::Key_1, Qt::ControlModifier}});
+    QCOMPARE(f.beeps.kinds.size(), std::size_t(1));
 }
 
 // Once an error box has closed, what stays as it was is said, after the
