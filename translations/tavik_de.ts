@@ -39,6 +39,14 @@
         <source>ゲームはそのままです。</source>
         <translation>Das Spiel ist unverändert.</translation>
     </message>
+    <message>
+        <source>塔%1には円盤がありません。</source>
+        <translation>Auf Turm %1 liegt keine Scheibe.</translation>
+    </message>
+    <message>
+        <source>円盤%1枚のパズルが解けました。%2手でした（最少は%3手）。</source>
+        <translation>Rätsel gelöst: %1 Scheiben in %2 Zügen (mindestens %3).</translation>
+    </message>
 </context>
 <context>
     <name>Playfield</name>
@@ -73,6 +81,10 @@
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>手数: %1（最少 %2）</source>
+        <translation>Züge: %1 (mindestens %2)</translation>
     </message>
 </context>
 <context>
@@ -262,6 +274,25 @@ Tasten im Fenster, wo auch immer der Fokus ist:
     <message>
         <source>tavik: %1（使い方は tavik --help で表示します）</source>
         <translation>tavik: %1 (siehe tavik --help)</translation>
+    </message>
+    <message>
+        <source>操作キー</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>現在時刻は %1、前回のリセットからの経過時間は %2 です。</source>
+        <translation>Es ist %1; seit dem letzten Reset: %2.</translation>
+    </message>
+    <message>
+        <source>現在時刻と前回のリセットからの経過時間を読み上げる</source>
+        <translation>die Uhrzeit und die Zeit seit dem letzten Reset ansagen</translation>
+    </message>
+    <message>
+        <source>タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを
+選び、持っているときは塔へのタッチでそこに置きます。</source>
+        <translation>Auf einem Touchscreen nimmt eine Berührung der obersten Scheibe eines Turms
+sie auf, solange keine gehalten wird; mit einer Scheibe in der Hand legt eine
+Berührung eines Turms sie dort ab.</translation>
     </message>
 </context>
 </TS>

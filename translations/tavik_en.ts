@@ -39,6 +39,14 @@
         <source>円盤%1枚を自動で解きます。</source>
         <translation>Solving %1 disks.</translation>
     </message>
+    <message>
+        <source>塔%1には円盤がありません。</source>
+        <translation>Tower %1 has no disk.</translation>
+    </message>
+    <message>
+        <source>円盤%1枚のパズルが解けました。%2手でした（最少は%3手）。</source>
+        <translation>Puzzle solved: %1 disks in %2 moves (the fewest is %3).</translation>
+    </message>
 </context>
 <context>
     <name>Playfield</name>
@@ -73,6 +81,10 @@
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>手数: %1（最少 %2）</source>
+        <translation>moves: %1 (fewest %2)</translation>
     </message>
 </context>
 <context>
@@ -262,6 +274,24 @@ Keys in the window, wherever the focus is:
     <message>
         <source>自動で解くときの一手ごとの待ち時間。Enter キーで自動で解き始めます</source>
         <translation>The solver&apos;s pause before each move. Enter starts the solver</translation>
+    </message>
+    <message>
+        <source>操作キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>現在時刻は %1、前回のリセットからの経過時間は %2 です。</source>
+        <translation>The time is %1; since the last reset: %2.</translation>
+    </message>
+    <message>
+        <source>現在時刻と前回のリセットからの経過時間を読み上げる</source>
+        <translation>say the time of day and the time since the last reset</translation>
+    </message>
+    <message>
+        <source>タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを
+選び、持っているときは塔へのタッチでそこに置きます。</source>
+        <translation>On a touch screen, a touch on the top disk of a tower picks it up while no
+disk is held; with a disk held, a touch on a tower puts it down there.</translation>
     </message>
 </context>
 </TS>

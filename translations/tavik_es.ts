@@ -39,6 +39,14 @@
         <source>ゲームはそのままです。</source>
         <translation>La partida no ha cambiado.</translation>
     </message>
+    <message>
+        <source>塔%1には円盤がありません。</source>
+        <translation>La torre %1 no tiene ningún disco.</translation>
+    </message>
+    <message>
+        <source>円盤%1枚のパズルが解けました。%2手でした（最少は%3手）。</source>
+        <translation>Rompecabezas resuelto: %1 discos en %2 movimientos (el mínimo es %3).</translation>
+    </message>
 </context>
 <context>
     <name>Playfield</name>
@@ -73,6 +81,10 @@
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>手数: %1（最少 %2）</source>
+        <translation>movimientos: %1 (mínimo %2)</translation>
     </message>
 </context>
 <context>
@@ -262,6 +274,24 @@ Teclas de la ventana, esté donde esté el foco:
     <message>
         <source>tavik: %1（使い方は tavik --help で表示します）</source>
         <translation>tavik: %1 (vea tavik --help)</translation>
+    </message>
+    <message>
+        <source>操作キー</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>現在時刻は %1、前回のリセットからの経過時間は %2 です。</source>
+        <translation>Son las %1; desde la última partida empezada: %2.</translation>
+    </message>
+    <message>
+        <source>現在時刻と前回のリセットからの経過時間を読み上げる</source>
+        <translation>decir la hora y el tiempo transcurrido desde la última partida empezada</translation>
+    </message>
+    <message>
+        <source>タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを
+選び、持っているときは塔へのタッチでそこに置きます。</source>
+        <translation>En una pantalla táctil, tocar el disco de arriba de una torre lo toma si no
+se tiene ninguno; con un disco tomado, tocar una torre lo pone en ella.</translation>
     </message>
 </context>
 </TS>

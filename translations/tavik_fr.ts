@@ -39,6 +39,14 @@
         <source>ゲームはそのままです。</source>
         <translation>La partie est inchangée.</translation>
     </message>
+    <message>
+        <source>塔%1には円盤がありません。</source>
+        <translation>La tour %1 n&apos;a aucun disque.</translation>
+    </message>
+    <message>
+        <source>円盤%1枚のパズルが解けました。%2手でした（最少は%3手）。</source>
+        <translation>Casse-tête résolu : %1 disques en %2 coups (au moins %3).</translation>
+    </message>
 </context>
 <context>
     <name>Playfield</name>
@@ -73,6 +81,10 @@
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>手数: %1（最少 %2）</source>
+        <translation>coups : %1 (au moins %2)</translation>
     </message>
 </context>
 <context>
@@ -262,6 +274,24 @@ Touches de la fenêtre, où que soit le focus :
     <message>
         <source>tavik: %1（使い方は tavik --help で表示します）</source>
         <translation>tavik : %1 (voir tavik --help)</translation>
+    </message>
+    <message>
+        <source>操作キー</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>現在時刻は %1、前回のリセットからの経過時間は %2 です。</source>
+        <translation>Il est %1 ; depuis la dernière partie commencée : %2.</translation>
+    </message>
+    <message>
+        <source>現在時刻と前回のリセットからの経過時間を読み上げる</source>
+        <translation>dire l&apos;heure et le temps écoulé depuis la dernière partie commencée</translation>
+    </message>
+    <message>
+        <source>タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを
+選び、持っているときは塔へのタッチでそこに置きます。</source>
+        <translation>Sur un écran tactile, toucher le disque du haut d&apos;une tour le prend quand
+aucun disque n&apos;est tenu ; un disque tenu, toucher une tour l&apos;y pose.</translation>
     </message>
 </context>
 </TS>

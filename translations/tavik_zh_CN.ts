@@ -39,6 +39,14 @@
         <source>ゲームはそのままです。</source>
         <translation>游戏没有变化。</translation>
     </message>
+    <message>
+        <source>塔%1には円盤がありません。</source>
+        <translation>塔%1上没有圆盘。</translation>
+    </message>
+    <message>
+        <source>円盤%1枚のパズルが解けました。%2手でした（最少は%3手）。</source>
+        <translation>%1个圆盘的谜题已解开，用了%2步（最少%3步）。</translation>
+    </message>
 </context>
 <context>
     <name>Playfield</name>
@@ -73,6 +81,10 @@
     <message>
         <source>%1%2</source>
         <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>手数: %1（最少 %2）</source>
+        <translation>步数：%1（最少 %2）</translation>
     </message>
 </context>
 <context>
@@ -261,6 +273,24 @@ Qt のオプション（-platform NAME など）も使えます。
     <message>
         <source>tavik: %1（使い方は tavik --help で表示します）</source>
         <translation>tavik：%1（用法见 tavik --help）</translation>
+    </message>
+    <message>
+        <source>操作キー</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>現在時刻は %1、前回のリセットからの経過時間は %2 です。</source>
+        <translation>现在时间 %1，距上次重置 %2。</translation>
+    </message>
+    <message>
+        <source>現在時刻と前回のリセットからの経過時間を読み上げる</source>
+        <translation>朗读当前时间和距上次重置经过的时间</translation>
+    </message>
+    <message>
+        <source>タッチ画面では、円盤を持っていないときは塔の一番上の円盤へのタッチでそれを
+選び、持っているときは塔へのタッチでそこに置きます。</source>
+        <translation>在触摸屏上，未持有圆盘时触摸塔顶的圆盘即可选取；持有圆盘时触摸一座塔
+即可放在那里。</translation>
     </message>
 </context>
 </TS>
