@@ -8,6 +8,7 @@
 #include "shell/desktop/sound_library.h"
 #include "shell/desktop/time_of_day.h"
 #include "shell/start/display_guard.h"
+#include "shell/start/portal_notes.h"
 #include "shell/start/translations.h"
 #include "shell/toolkit_hooks/lost_display.h"
 #include "shell/toolkit_hooks/screen_reader_status.h"
@@ -64,6 +65,7 @@ int RunGame(int argc, char** argv, const std::function<void(Thanoi&)>& started) 
     // A display lost, even while the application connects to it, and without
     // a display to connect to: one line and exit code 1.
     EndAtLostDisplay();
+    LeavePortalNotesUnsaid();
     DisplayGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.connected();
