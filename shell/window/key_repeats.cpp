@@ -37,6 +37,18 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* e) {
             taken_[pressing_] = {};
         return false;
     }
+    // A release is looked at wherever it comes, the window too: the release
+    // of a key that closed a box comes to the box's window, which may hand
+    // it to no widget once the box has gone, and the key's next press is
+    // then no repeat.
+    if (e->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->isAutoRepeat())
+            return watched->isWidgetType() && taken_.count(keyOf(*key)) != 0;
+        if (const auto found = taken_.find(keyOf(*key)); found != taken_.end())
+            found->second = {true, key->timestamp()};
+        return false;
+    }
     // A key press comes to the focused widget twice: first as the question
     // whether the widget overrides a shortcut, then, where no shortcut took
     // it, as the press itself. Both come through the window too, which hands
@@ -66,14 +78,6 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         return isRepeat(*key);
-    }
-    case QEvent::KeyRelease: {
-        const auto* key = static_cast<QKeyEvent*>(e);
-        if (key->isAutoRepeat())
-            return taken_.count(keyOf(*key)) != 0;
-        if (const auto found = taken_.find(keyOf(*key)); found != taken_.end())
-            found->second = {true, key->timestamp()};
-        return false;
     }
     default:
         return false;
