@@ -155,7 +155,8 @@ sound_server_kind() {
 # pipewire), its name sound_server_name; the process that speaks the protocol
 # (pulseaudio or pipewire-pulse) sound_server_pid, PipeWire's session manager
 # sound_manager_pid, all its processes sound_server_pids, noted in pids; their
-# logs runtime/sound*.log.
+# logs runtime/sound*.log. PipeWire's starts a session bus (start_session_bus)
+# where the script has none.
 start_sound_server() {
     sound_server=${1:-$(sound_server_kind)}
     mkdir -p "$XDG_RUNTIME_DIR/pulse"
@@ -179,6 +180,9 @@ start_sound_server() {
                 command -v "$tool" >/dev/null || fail "$tool is not installed"
             done
             sound_server_name=PipeWire
+            # WirePlumber ends at once without a session bus: the script's
+            # own, started here where it has none.
+            [ -n "${session_bus_pid:-}" ] || start_session_bus
             pipewire >"$runtime/sound.log" 2>&1 &
             sound_server_pids=$!
             pids="$pids $!"
