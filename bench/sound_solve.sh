@@ -1,8 +1,10 @@
 #!/bin/sh
 # The shown 13-disk solve with a sound server against the same without one:
-# starts its own PulseAudio (a null sink, its socket in a private runtime
-# folder), times the solve both ways, and counts the sound streams that the
-# solve opens and how many of them play at once.
+# starts a sound server of its own (start_sound_server: PulseAudio's daemon,
+# or PipeWire's PulseAudio server where the machine has PipeWire's audio; a
+# null sink, its socket in a private runtime folder), times the solve both
+# ways, and counts the sound streams that the solve opens and how many of
+# them play at once.
 # Usage: sound_solve.sh BUILD_DIR
 # Runs itself on a virtual display of its own when there is no display.
 set -eu
@@ -28,24 +30,17 @@ solve_ms() {
 # Without a server the sound library finds none and plays nothing.
 without=$(solve_ms "unix:$runtime/none")
 
-socket="$runtime/run/native"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
-    --disallow-exit -L module-null-sink \
-    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >"$runtime/server.log" 2>&1 &
-server=$!
-pids=$server
-server_answers() { PULSE_SERVER="unix:$socket" pactl info >/dev/null 2>&1; }
-wait_for_start "$server" 10 PulseAudio "$runtime/server.log" server_answers
-PULSE_SERVER="unix:$socket" pactl subscribe >"$runtime/events" 2>/dev/null &
+start_sound_server
+pactl subscribe >"$runtime/events" 2>/dev/null &
 watcher=$!
 pids="$watcher $pids"
-with=$(solve_ms "unix:$socket")
+with=$(solve_ms "$PULSE_SERVER")
 # The last sound of the last solve ends within a second.
 sleep 1.5
 kill "$watcher"
 wait "$watcher" 2>/dev/null || true
 
-awk -v without="$without" -v with="$with" '
+awk -v without="$without" -v with="$with" -v server="with $sound_server_name, null sink (ms)" '
     /on sink-input/ && /new/ { opened++; now++; if (now > most) most = now }
     /on sink-input/ && /remove/ { now-- }
     END {
@@ -53,7 +48,7 @@ awk -v without="$without" -v with="$with" '
         printf "| figure                                        |    value | goal  |\n"
         printf "|-----------------------------------------------|----------|-------|\n"
         printf "| without a sound server (ms)                   | %8.1f |       |\n", without
-        printf "| with PulseAudio, null sink (ms)               | %8.1f |       |\n", with
+        printf "| %-45s | %8.1f |       |\n", server, with
         printf "| with against without                          | %7.2fx | 1.2x  |\n", with / without
         printf "| sound streams opened in 9 solves              | %8d |       |\n", opened
         printf "| most sound streams playing at once            | %8d | 1     |\n", most

@@ -134,6 +134,80 @@ accessibility_bus_owned() {
         --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
 }
 
+# The sound server that start_sound_server starts for the checks: PulseAudio's
+# own daemon where it is installed; where the machine has PipeWire's audio
+# instead (pipewire-audio, as GNOME's and KDE's desktops of Debian 12 and 13
+# have it, which PulseAudio's daemon cannot be installed beside), PipeWire's
+# PulseAudio server. packages.txt asks for one of the two.
+sound_server_kind() {
+    if command -v pulseaudio >/dev/null || ! command -v pipewire-pulse >/dev/null; then
+        echo pulseaudio
+    else
+        echo pipewire
+    fi
+}
+# start_sound_server [pipewire]: a sound server of the script's own with a
+# null sink as its default sink: the machine's (sound_server_kind) or, where
+# asked, PipeWire with its session manager (WirePlumber) and its PulseAudio
+# server. Either speaks PulseAudio's protocol on XDG_RUNTIME_DIR/pulse/native,
+# where PipeWire's listens by default, exported as PULSE_SERVER once it
+# answers, within 30 s. The kind started is sound_server (pulseaudio or
+# pipewire), its name sound_server_name; the process that speaks the protocol
+# (pulseaudio or pipewire-pulse) sound_server_pid, PipeWire's session manager
+# sound_manager_pid, all its processes sound_server_pids, noted in pids; their
+# logs runtime/sound*.log. PipeWire's starts a session bus (start_session_bus)
+# where the script has none.
+start_sound_server() {
+    sound_server=${1:-$(sound_server_kind)}
+    mkdir -p "$XDG_RUNTIME_DIR/pulse"
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    sound_manager_pid=""
+    case $sound_server in
+        pulseaudio)
+            command -v pulseaudio >/dev/null || fail "pulseaudio is not installed"
+            sound_server_name=PulseAudio
+            pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+                --disallow-exit -L module-null-sink \
+                -L "module-native-protocol-unix socket=${PULSE_SERVER#unix:} auth-anonymous=1" \
+                >"$runtime/sound.log" 2>&1 &
+            sound_server_pid=$!
+            sound_server_pids=$!
+            pids="$pids $!"
+            wait_for_start $! 30 "$sound_server_name" "$runtime/sound.log" sound_server_answers
+            ;;
+        pipewire)
+            for tool in pipewire wireplumber pipewire-pulse; do
+                command -v "$tool" >/dev/null || fail "$tool is not installed"
+            done
+            sound_server_name=PipeWire
+            # WirePlumber ends at once without a session bus: the script's
+            # own, started here where it has none.
+            [ -n "${session_bus_pid:-}" ] || start_session_bus
+            pipewire >"$runtime/sound.log" 2>&1 &
+            sound_server_pids=$!
+            pids="$pids $!"
+            wait_for_start $! 30 "$sound_server_name" "$runtime/sound.log" \
+                test -S "$XDG_RUNTIME_DIR/pipewire-0"
+            wireplumber >"$runtime/sound-manager.log" 2>&1 &
+            sound_manager_pid=$!
+            pipewire-pulse >"$runtime/sound-pulse.log" 2>&1 &
+            sound_server_pid=$!
+            sound_server_pids="$sound_server_pids $sound_manager_pid $sound_server_pid"
+            pids="$pids $sound_manager_pid $sound_server_pid"
+            wait_for_start $! 30 "PipeWire's PulseAudio server" "$runtime/sound-pulse.log" \
+                sound_server_answers
+            pactl load-module module-null-sink sink_name=tavik-null >/dev/null
+            # The session manager makes the sink the default once it has
+            # seen it; a sound before that has nowhere to go.
+            within 30 0.1 null_sink_is_default ||
+                { cat "$runtime/sound-manager.log" >&2; fail "PipeWire's session manager took no sink"; }
+            ;;
+        *) fail "no sound server $sound_server" ;;
+    esac
+}
+sound_server_answers() { pactl info >/dev/null 2>&1; }
+null_sink_is_default() { [ "$(pactl get-default-sink 2>/dev/null)" = tavik-null ]; }
+
 # The command line of the window manager of GNOME's or KDE's X11 session,
 # named mutter or kwin_x11, into wm_command; 1 for another name.
 window_manager_command() {

@@ -6,10 +6,10 @@
 #   - debian/control: its Build-Depends (and the build-essential that
 #     apt-get build-dep installs beside them), the Depends and Recommends of
 #     its binary package;
-#   - optionally the test tools' list (packages.txt): a name followed by
-#     code names is read only on those releases; with qa_root set, only the
-#     names marked qa-root are read, the tools of the root in which
-#     `make qa` builds the package.
+#   - optionally the test tools' list (packages.txt): a name, or
+#     alternatives separated by |, followed by code names is read only on
+#     those releases; with qa_root set, only the names marked qa-root are
+#     read, the tools of the root in which `make qa` builds the package.
 # A relation is there when one of its alternatives is installed, or provided
 # by an installed package (libasound2 by libasound2t64), whatever the
 # version: the release's own versions are the ones the lists are written for.
@@ -49,6 +49,8 @@ file == 2 {
 file == 3 && FNR == 1 { flush() }
 file == 3 && /^[ \t]*(#|$)/ { next }
 file == 3 {
+    # The alternatives of a line are its first field.
+    gsub(/[ \t]*\|[ \t]*/, "|")
     releases = 0
     of_release = 0
     of_root = 0

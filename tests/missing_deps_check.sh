@@ -36,6 +36,8 @@ EOF
 cat >"$work/tools" <<'EOF'
 # A comment.
 weston
+# Either sound server.
+pulseaudio | pipewire-audio
 libweston-10-dev bookworm
 libweston-14-dev trixie forky
 # The tools of the root where the package is checked.
@@ -51,9 +53,9 @@ fonts-dejavu-core qt6-wayland"
 # separated by "; ".
 cases='
 nothing installed, run: no packaging tools|nocheck|0|0|bookworm||-|Build-Depends: build-essential; Build-Depends: cmake (>= 3.25); Build-Depends: qt6-base-dev (>= 6.4) | qt6-base-dev-next; Depends: libasound2; Depends: fonts-dejavu-core; Recommends: qt6-wayland
-nothing installed, test on bookworm||1|0|bookworm||tools|Build-Depends: build-essential; Build-Depends: debhelper-compat (= 13); Build-Depends: dh-sequence-demo; Build-Depends: cmake (>= 3.25); Build-Depends: libgtest-dev; Build-Depends: qt6-base-dev (>= 6.4) | qt6-base-dev-next; Depends: libasound2; Depends: fonts-dejavu-core; Recommends: qt6-wayland; test: weston; test: libweston-10-dev; test: lintian
-everything installed, test on bookworm||1|0|bookworm|'"$control_all"' weston libweston-10-dev lintian|tools|
-the release names its weston library||1|0|trixie|'"$control_all"' weston libweston-10-dev lintian|tools|test: libweston-14-dev; test: reprotest
+nothing installed, test on bookworm||1|0|bookworm||tools|Build-Depends: build-essential; Build-Depends: debhelper-compat (= 13); Build-Depends: dh-sequence-demo; Build-Depends: cmake (>= 3.25); Build-Depends: libgtest-dev; Build-Depends: qt6-base-dev (>= 6.4) | qt6-base-dev-next; Depends: libasound2; Depends: fonts-dejavu-core; Recommends: qt6-wayland; test: weston; test: pulseaudio|pipewire-audio; test: libweston-10-dev; test: lintian
+everything installed, test on bookworm||1|0|bookworm|'"$control_all"' weston pulseaudio libweston-10-dev lintian|tools|
+the release names its weston library, the second sound server||1|0|trixie|'"$control_all"' weston pipewire-audio libweston-10-dev lintian|tools|test: libweston-14-dev; test: reprotest
 the root of the package checks: its tools alone||1|1|trixie|'"$control_all"'|tools|test: lintian; test: reprotest
 the root of the package checks, another release||1|1|bookworm|'"$control_all"' lintian|tools|
 a later alternative, a provided name|nocheck|1|0|trixie|build-essential debhelper=debhelper-compat dh-sequence-demo cmake qt6-base-dev-next libasound2t64=libasound2 fonts-dejavu-core qt6-wayland|-|

@@ -28,7 +28,7 @@ here=$(dirname "$(realpath "$0")")
 . "$here/../../scripts/lib.sh"
 window_manager_command "$wm" || { echo "orca_check.sh: no window manager $wm" >&2; exit 2; }
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb dbus-daemon gdbus xprop xdotool pulseaudio pactl speech-dispatcher \
+for tool in Xvfb dbus-daemon gdbus xprop xdotool pactl speech-dispatcher \
     /usr/bin/python3 "$launcher" ${wm_command%% *}; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -52,18 +52,10 @@ start_session_bus
 start_window_manager "$wm"
 start_accessibility_bus
 
-# The sound server, with a null sink: espeak-ng stops Orca at its start
-# without one. Then speech-dispatcher on its socket in the runtime folder,
-# where Orca's speech library looks for it.
-socket="$runtime/pulse/native"
-mkdir -p pulse
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
-    --disallow-exit -L module-null-sink \
-    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >pulse.log 2>&1 &
-pids="$pids $!"
-server_answers() { PULSE_SERVER="unix:$socket" pactl info >/dev/null 2>&1; }
-wait_for_start $! 30 PulseAudio pulse.log server_answers
-export PULSE_SERVER="unix:$socket"
+# The sound server, with a null sink (start_sound_server): espeak-ng stops
+# Orca at its start without one. Then speech-dispatcher on its socket in the
+# runtime folder, where Orca's speech library looks for it.
+start_sound_server
 speech-dispatcher --run-single --timeout 0 >speech.log 2>&1 &
 pids="$pids $!"
 wait_for_start $! 30 speech-dispatcher speech.log test -S "$runtime/speech-dispatcher/speechd.sock"

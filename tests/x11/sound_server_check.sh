@@ -1,10 +1,12 @@
 #!/bin/sh
 # Quitting while the sound server no longer answers, on a private X display
-# and session bus with a sound server of the check's own (a null sink): after
-# the first sound (Ctrl+1 picks disk 1), by row,
-# - PulseAudio is frozen (SIGSTOP), so that the sounds it was playing never
-#   finish, or
-# - PulseAudio is gone (killed), or
+# and session bus with a sound server of the check's own (a null sink): the
+# machine's, PulseAudio's daemon or, where the machine has PipeWire's audio
+# instead, PipeWire's PulseAudio server (start_sound_server). After the first
+# sound (Ctrl+1 picks disk 1), by row,
+# - that server is frozen (SIGSTOP), so that the sounds it was playing never
+#   finish and the game's connection to it never hears back, or
+# - that server is gone (killed), its connection closed, or
 # - PipeWire's session manager (WirePlumber) is gone, as GNOME's and KDE's
 #   sessions run PipeWire, so that a new sound is never linked to the sink
 #   and never finishes;
@@ -16,10 +18,10 @@ game=$(realpath "$1")
 check="sound server check"
 . "$(dirname "$(realpath "$0")")/../../scripts/lib.sh"
 
-# The rows: what becomes of the server after the first sound, the server,
-# and the signal that does it, to the server itself or to its session
-# manager.
-rows="frozen:pulseaudio:STOP gone:pulseaudio:TERM manager-gone:pipewire:TERM"
+# The rows: what becomes of the server after the first sound, and the
+# process that the signal of the row goes to: the machine's sound server, or
+# PipeWire's session manager (with PipeWire started on any machine).
+rows="frozen:server:STOP gone:server:TERM manager-gone:manager:TERM"
 
 private_runtime
 # A frozen server takes no signal but SIGCONT until it is thawed.
@@ -31,42 +33,6 @@ unset WAYLAND_DISPLAY
 start_virtual_display
 start_session_bus
 
-# Both servers answer where PipeWire's PulseAudio server listens by default.
-mkdir -p "$runtime/pulse"
-socket="$runtime/pulse/native"
-export PULSE_SERVER="unix:$socket"
-server_answers() { pactl info >/dev/null 2>&1; }
-# start_server pulseaudio|pipewire: the server, with a null sink, its
-# process (for PipeWire, its session manager's) in server, all its processes
-# in server_pids and in pids.
-start_server() {
-    server_pids=""
-    case $1 in
-        pulseaudio)
-            pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
-                --disallow-exit -L module-null-sink \
-                -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >server.log 2>&1 &
-            server=$!
-            server_pids=$!
-            wait_for_start "$server" 10 PulseAudio server.log server_answers
-            ;;
-        pipewire)
-            pipewire >server.log 2>&1 &
-            server_pids=$!
-            wait_for_start $! 10 PipeWire server.log test -S "$runtime/pipewire-0"
-            wireplumber >manager.log 2>&1 &
-            server=$!
-            pipewire-pulse >pulse.log 2>&1 &
-            server_pids="$server_pids $server $!"
-            wait_for_start $! 10 "PipeWire's PulseAudio server" pulse.log server_answers
-            pactl load-module module-null-sink sink_name=tavik-null >/dev/null
-            # The session manager makes the sink the default once it has
-            # seen it; a sound before that has nowhere to go.
-            within 10 0.1 null_sink_is_default || fail "PipeWire's session manager took no sink"
-            ;;
-    esac
-    pids="$pids $server_pids"
-}
 # end_server: every process of the row's server, thawed first.
 end_server() {
     kill -CONT "$server" 2>/dev/null || true
@@ -74,17 +40,23 @@ end_server() {
     for pid in $server_pids; do wait "$pid" 2>/dev/null || true; done
     server=""
 }
-null_sink_is_default() { [ "$(pactl get-default-sink 2>/dev/null)" = tavik-null ]; }
 # A sound's stream, however short, as the server tells of it.
 sound_played() { grep -q "'new' on sink-input" events; }
 placed_window() { game_window "$game_pid" >/dev/null; }
 
 for row in $rows; do
     name=${row%%:*}
-    kind=${row#*:}
-    signal=${kind#*:}
-    kind=${kind%:*}
-    start_server "$kind"
+    target=${row#*:}
+    signal=${target#*:}
+    target=${target%:*}
+    if [ "$target" = manager ]; then
+        start_sound_server pipewire
+        server=$sound_manager_pid
+    else
+        start_sound_server
+        server=$sound_server_pid
+    fi
+    server_pids=$sound_server_pids
     # What the server tells of its streams, from before the game's start.
     pactl subscribe >events 2>/dev/null &
     server_pids="$server_pids $!"
@@ -105,6 +77,6 @@ for row in $rows; do
     game_pid=""
     [ "$status" -eq 0 ] || fail "$name: the game ended with code $status"
     no_stderr "$name: the game wrote to stderr"
-    echo "$check: $kind $name after the first sound, a move, Ctrl+Q: code 0 after $took s"
+    echo "$check: $sound_server $name after the first sound, a move, Ctrl+Q: code 0 after $took s"
     end_server
 done

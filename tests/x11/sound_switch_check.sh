@@ -31,15 +31,9 @@ unset WAYLAND_DISPLAY
 start_virtual_display
 start_session_bus
 
-mkdir -p "$runtime/pulse" "$runtime/no-theme"
-socket="$runtime/pulse/native"
-export PULSE_SERVER="unix:$socket"
-server_answers() { pactl info >/dev/null 2>&1; }
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
-    --disallow-exit -L module-null-sink \
-    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" >server.log 2>&1 &
-pids="$pids $!"
-wait_for_start $! 10 PulseAudio server.log server_answers
+mkdir -p "$runtime/no-theme"
+# The machine's sound server with a null sink, PulseAudio or PipeWire's.
+start_sound_server
 
 placed_window() { game_window "$game_pid" >/dev/null; }
 owned() { grep -q owned owner.out; }
