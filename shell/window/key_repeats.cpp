@@ -11,8 +11,17 @@ int KeyRepeats::keyOf(const QKeyEvent& e) {
     return e.nativeScanCode() ? int(e.nativeScanCode()) : e.key();
 }
 
+namespace {
+
+// The longest wait before a held key's first repeat that a desktop sets
+// (the X server's own is 660 ms, GNOME's and KDE's 500 or 600 ms), with room
+// for a slow delivery.
+constexpr std::uint64_t longestRepeatWait = 1000;
+
+} // namespace
+
 void KeyRepeats::taken(const QKeyEvent& press) {
-    taken_[keyOf(press)] = {};
+    taken_[keyOf(press)] = {false, 0, press.timestamp()};
 }
 
 void KeyRepeats::forget(const QKeyEvent& press) {
@@ -26,7 +35,9 @@ bool KeyRepeats::isRepeat(const QKeyEvent& press) const {
     const Taken& t = found->second;
     // A time of 0 is none: events made by a program rather than the window
     // system.
-    return press.isAutoRepeat() || !t.released ||
+    const bool stillHeld = !t.released && (t.pressedAt == 0 || press.timestamp() == 0 ||
+                                           press.timestamp() - t.pressedAt <= longestRepeatWait);
+    return press.isAutoRepeat() || stillHeld ||
            (t.releasedAt != 0 && t.releasedAt == press.timestamp());
 }
 
@@ -34,7 +45,7 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Shortcut) {
         // The shortcut of the press just asked about takes it.
         if (pressing_ != 0)
-            taken_[pressing_] = {};
+            taken_[pressing_] = {false, 0, pressingAt_};
         return false;
     }
     // A release is looked at wherever it comes, the window too: the release
@@ -59,13 +70,15 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::ShortcutOverride: {
         const auto* key = static_cast<QKeyEvent*>(e);
         pressing_ = keyOf(*key);
+        pressingAt_ = key->timestamp();
         if (!isRepeat(*key)) {
             taken_.erase(pressing_);
             dropPress_ = 0;
             return false;
         }
         // Overridden, so that no shortcut acts; the press that follows is
-        // dropped.
+        // dropped, and the key is held on from this repeat.
+        taken_[pressing_].pressedAt = key->timestamp();
         dropPress_ = pressing_;
         e->accept();
         return true;
@@ -77,7 +90,10 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* e) {
             dropPress_ = 0;
             return true;
         }
-        return isRepeat(*key);
+        if (!isRepeat(*key))
+            return false;
+        taken_[keyOf(*key)].pressedAt = key->timestamp();
+        return true;
     }
     default:
         return false;

@@ -8,7 +8,11 @@
 // Which press is a repeat: one that the toolkit marks (isAutoRepeat); one of
 // a key that has not been released since it was pressed (the X server's
 // repeats as a client that asked for them without releases gets them); and
-// one at the very time of the release before it. The X server sends each
+// one at the very time of the release before it. A key not released since
+// counts as held for as long as its presses come no further apart than the X
+// server's repeats ever do: a release that never reached the window (a box
+// closed by it, a screen reader's bridge that gave the key back without it)
+// would otherwise drop every later press of the key. The X server sends each
 // repeat as a release and a press at the same time, and the toolkit tells
 // the pair from a real release by the press waiting behind it; a press that
 // has not come in yet when the release is read makes a real-looking release,
@@ -41,11 +45,14 @@ class KeyRepeats : public QObject {
     struct Taken {
         bool released = false;
         std::uint64_t releasedAt = 0;
+        // The time of the key's last press, taken or repeated; 0: unknown.
+        std::uint64_t pressedAt = 0;
     };
     // The keys taken, by keyOf, until a press of theirs that is no repeat.
     std::map<int, Taken> taken_;
-    // The key of the press that a shortcut is being found for.
+    // The key of the press that a shortcut is being found for, and its time.
     int pressing_ = 0;
+    std::uint64_t pressingAt_ = 0;
     // The key whose press is dropped after its shortcut's turn was.
     int dropPress_ = 0;
 };

@@ -311,6 +311,13 @@ void KeyPlayTest::heldKeyActsOnce_data() {
              held(Qt::Key_1, ctrl, Repeats::pairedAtOneTime, 20, 3000) + ctrlUp,
          "asterisk asterisk exclamation", 0, "0"},
         {"a digit held types on", held(Qt::Key_1, {}, Repeats::pairedAtOneTime, 3), "", 0, "01111"},
+        {"Ctrl+1 again 2 s on, its release never seen: picks and puts back",
+         ctrlDown +
+             RawKeys{{true, Qt::Key_1, ctrl, 1000},
+                     {true, Qt::Key_1, ctrl, 3000},
+                     {false, Qt::Key_1, ctrl, 3100}} +
+             ctrlUp,
+         "asterisk asterisk exclamation", 0, "0"},
     };
     for (const HeldCase& row : rows)
         QTest::newRow(row.name) << row;
